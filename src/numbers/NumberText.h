@@ -1,0 +1,19 @@
+#pragma once
+
+// Field text <-> 80-bit value, following the user's decimal separator.
+
+#include <string>
+#include <string_view>
+
+#include "ErrorKinds.h"
+#include "Extended.h"
+
+// UTF-8 text exactly as the field holds it; throws EConvertError.
+Extended ParseNumberText(std::string_view text);
+// General form, at most 15 significant digits, at most 23 characters.
+std::string FormatNumberText(Extended value);
+
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+// Reads the user's decimal symbol again ("." unless it is one ASCII character).
+void ReadNumberFormatSettings();

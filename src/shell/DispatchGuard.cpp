@@ -1,0 +1,25 @@
+#include "DispatchGuard.h"
+
+#include <exception>
+#include <new>
+
+#include "ErrorReporting.h"
+
+void RunGuarded(const std::function<void()>& handler) noexcept {
+    try {
+        try {
+            handler();
+        } catch (const Exception& error) {
+            ReportEscapedError(error);
+        } catch (const std::bad_alloc&) {
+            ReportEscapedError(Exception("Out of memory"));
+        } catch (const std::exception& error) {
+            ReportEscapedError(Exception(error.what()));
+        } catch (...) {
+            ReportEscapedError(Exception("Unknown error"));
+        }
+    } catch (...) {
+        // Reporting itself failed (no memory for the box): nothing more can be done
+        // for this message, and the loop must go on.
+    }
+}

@@ -1,0 +1,122 @@
+#include "ErrorReporting.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <cstdio>
+#include <utility>
+
+#include "Application.h"
+
+namespace {
+
+ErrorBoxPresenter& Presenter() {
+    static ErrorBoxPresenter presenter;
+    return presenter;
+}
+
+void ShowRealErrorBox(const std::string& text, const std::string& caption) {
+    // Remember where the user was: the box takes activation and focus, and both
+    // go back when it closes.
+    QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    QPointer<QWidget> focusWidget = QApplication::focusWidget();
+
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, activeWindow);
+    box.setTextFormat(Qt::PlainText);  // a typed "<b>" is text, never markup
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    if (activeWindow) {
+        activeWindow->activateWindow();
+    }
+    if (focusWidget) {
+        focusWidget->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+}  // namespace
+
+std::string ErrorBoxText(const std::string& message) {
+    std::string text = message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+        text += '.';
+    }
+    return text;
+}
+
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
+
+void ShowErrorBox(const Exception& error) {
+    const std::string text = ErrorBoxText(error.Message());
+    const std::string caption = TApplication::Title().toStdString();
+    if (Presenter()) {
+        Presenter()(text, caption);
+    } else {
+        ShowRealErrorBox(text, caption);
+    }
+}
+
+void ReportEscapedError(const Exception& error) {
+    // A pressed button or a drag in progress ends before the box appears.
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        grabber->releaseMouse();
+    }
+    if (dynamic_cast<const EAbort*>(&error) != nullptr) {
+        return;
+    }
+    ShowErrorBox(error);
+}
+
+std::string LastResortText(const Exception& error) {
+    const void* address = error.Address();
+    std::string module = "wurzelix";
+    std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address);
+    Dl_info info{};
+    if (address != nullptr && dladdr(address, &info) != 0) {
+        if (info.dli_fname != nullptr) {
+            module = info.dli_fname;
+            if (const auto slash = module.rfind('/'); slash != std::string::npos) {
+                module.erase(0, slash + 1);
+            }
+        }
+        offset -= reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    }
+    char where[32];
+    std::snprintf(where, sizeof where, "%08lX", static_cast<unsigned long>(offset & 0xFFFFFFFFu));
+
+    std::string text = "Exception ";
+    text += error.ClassName();
+    text += " in module ";
+    text += module;
+    text += " at ";
+    text += where;
+    text += ".\n";
+    text += error.Message();
+    if (!error.Message().empty() && error.Message().back() != '.') {
+        text += '.';
+    }
+    return text;
+}
+
+void ShowLastResortBox(const Exception& error) {
+    const std::string text = LastResortText(error);
+    if (Presenter()) {
+        Presenter()(text, "Application Error");
+        return;
+    }
+    if (QApplication::instance() == nullptr) {
+        std::fprintf(stderr, "Application Error: %s\n", text.c_str());
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

@@ -1,0 +1,12 @@
+#include "FloatingPointSetting.h"
+
+#include <xmmintrin.h>
+
+#include "numbers/X87.h"
+
+void ResetFloatingPointState() {
+    asm volatile("fninit" : : : "memory");
+    x87::LoadControlWord(DefaultFloatingPointControl);
+    // All SSE exceptions masked, flags clear, round to nearest, no flush to zero.
+    _mm_setcsr(0x1F80);
+}
