@@ -37,7 +37,9 @@ inline std::uint16_t ControlWord() {
     return cw;
 }
 
-inline void LoadControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw) : "memory"); }
+inline void LoadControlWord(std::uint16_t cw) {
+    asm volatile("fldcw %0" : : "m"(cw) : "memory");
+}
 
 inline std::uint16_t StatusWord() {
     std::uint16_t sw;
@@ -45,9 +47,13 @@ inline std::uint16_t StatusWord() {
     return sw;
 }
 
-inline std::uint16_t ExceptionFlags() { return StatusWord() & (kAllExceptions | kStackFault); }
+inline std::uint16_t ExceptionFlags() {
+    return StatusWord() & (kAllExceptions | kStackFault);
+}
 
-inline void ClearExceptionFlags() { asm volatile("fnclex" : : : "memory"); }
+inline void ClearExceptionFlags() {
+    asm volatile("fnclex" : : : "memory");
+}
 
 // fnstenv masks every exception as a side effect; reloading the saved image
 // at once undoes that.
@@ -57,8 +63,13 @@ inline Environment SaveEnvironment() {
     return env;
 }
 
+// Also reloads the tag word saved on entry, which marks the register stack
+// empty: the clobbers keep the compiler from holding a value there across it.
 inline void RestoreEnvironment(const Environment& env) {
-    asm volatile("fldenv %0" : : "m"(env) : "memory");
+    asm volatile("fldenv %0"
+                 :
+                 : "m"(env)
+                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
 
 // Makes the compiler finish computing `value` before the next asm statement
