@@ -125,6 +125,22 @@ void ScaledInteger(mpfr_ptr y, mpfr_ptr magnitude, int& exponent) {
 
 }  // namespace
 
+std::string ModelLayout(bool negative, const std::string& digits, int exponent, char separator) {
+    std::string text = negative ? "-" : "";
+    const int n = static_cast<int>(digits.size());
+    if (exponent > 15 || exponent < -3) {
+        text += digits.substr(0, 1);
+        if (n > 1) text += separator + digits.substr(1);
+        return text + "E" + std::to_string(exponent - 1);
+    }
+    if (exponent <= 0) {
+        return text + "0" + separator + std::string(-exponent, '0') + digits;
+    }
+    std::string fixed = digits + std::string(exponent > n ? exponent - n : 0, '0');
+    if (n > exponent) fixed.insert(static_cast<std::size_t>(exponent), 1, separator);
+    return text + fixed;
+}
+
 FormatModel ModelFormat(Extended value, char separator) {
     ExtendedRange range;
     const ExtendedFields f = FieldsOf(value);
@@ -158,20 +174,7 @@ FormatModel ModelFormat(Extended value, char separator) {
     }
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    std::string text = f.negative ? "-" : "";
-    const int n = static_cast<int>(digits.size());
-    if (exponent > 15 || exponent < -3) {
-        text += digits.substr(0, 1);
-        if (n > 1) text += separator + digits.substr(1);
-        text += "E" + std::to_string(exponent - 1);
-    } else if (exponent <= 0) {
-        text += "0" + std::string(1, separator) + std::string(-exponent, '0') + digits;
-    } else {
-        std::string fixed = digits + std::string(exponent > n ? exponent - n : 0, '0');
-        if (n > exponent) fixed.insert(static_cast<std::size_t>(exponent), 1, separator);
-        text += fixed;
-    }
-    model.text = text;
+    model.text = ModelLayout(f.negative, digits, exponent, separator);
     return model;
 }
 

@@ -15,6 +15,10 @@ struct FormatModel {
     std::string text;
 };
 
+// The text of the decimal form 0.digits x 10^exponent (1 to 15 digits, no
+// trailing zero): fixed notation for exponents from -3 to 15, else scientific.
+std::string ModelLayout(bool negative, const std::string& digits, int exponent, char separator);
+
 // For a finite normal value.
 FormatModel ModelFormat(Extended value, char separator);
 
