@@ -18,7 +18,7 @@ struct ParseCase {
 };
 
 void PrintTo(const ParseCase& c, std::ostream* out) {
-    *out << "\"" << c.text << "\" with '" << c.separator << "'";
+    *out << "\"" << Printable(c.text) << "\" with '" << c.separator << "'";
 }
 
 const std::string kManyZeros = "0," + std::string(5200, '0') + "1";
