@@ -48,7 +48,9 @@ void ExpectAsModel(Extended value) {
     const EighteenDigits scaled =
         ScaleToEighteenDigits(magnitude, f.biasedExponent - kExtendedExponentBias);
     ASSERT_EQ(std::to_string(scaled.digits), model.scaledDigits) << BitString(value);
-    ASSERT_EQ(FormatNumberText(value), model.text) << BitString(value);
+    const std::string text = FormatNumberText(value);
+    ASSERT_EQ(text, model.text) << BitString(value);
+    ASSERT_LE(text.size(), 23u);
 }
 
 TEST_F(NumberTextTest, FormatAgreesWithTheModelAcrossTheRange) {
