@@ -37,9 +37,7 @@ inline std::uint16_t ControlWord() {
     return cw;
 }
 
-inline void LoadControlWord(std::uint16_t cw) {
-    asm volatile("fldcw %0" : : "m"(cw) : "memory");
-}
+inline void LoadControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw) : "memory"); }
 
 inline std::uint16_t StatusWord() {
     std::uint16_t sw;
@@ -47,13 +45,9 @@ inline std::uint16_t StatusWord() {
     return sw;
 }
 
-inline std::uint16_t ExceptionFlags() {
-    return StatusWord() & (kAllExceptions | kStackFault);
-}
+inline std::uint16_t ExceptionFlags() { return StatusWord() & (kAllExceptions | kStackFault); }
 
-inline void ClearExceptionFlags() {
-    asm volatile("fnclex" : : : "memory");
-}
+inline void ClearExceptionFlags() { asm volatile("fnclex" : : : "memory"); }
 
 // fnstenv masks every exception as a side effect; reloading the saved image
 // at once undoes that.
