@@ -57,8 +57,13 @@ inline Environment SaveEnvironment() {
     return env;
 }
 
+// Also reloads the tag word saved on entry, which marks the register stack
+// empty: the clobbers keep the compiler from holding a value there across it.
 inline void RestoreEnvironment(const Environment& env) {
-    asm volatile("fldenv %0" : : "m"(env) : "memory");
+    asm volatile("fldenv %0"
+                 :
+                 : "m"(env)
+                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
 
 // Makes the compiler finish computing `value` before the next asm statement

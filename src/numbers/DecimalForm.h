@@ -1,0 +1,27 @@
+#pragma once
+
+// The decimal form of a finite normal 80-bit value, found in two roundings:
+// first to 18 significant digits by one scaled integer, then half up to 15.
+
+#include <cstdint>
+#include <string>
+
+#include "Extended.h"
+
+// 10^17 <= digits < 10^18; the magnitude is about 0.d1...d18 x 10^exponent.
+struct EighteenDigits {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+// d1 ... dn, n from 1 to 15, no trailing zero, standing for 0.d1...dn x 10^exponent.
+struct DecimalForm {
+    std::string digits;
+    int exponent = 0;
+};
+
+// Under the caller's x87 settings; magnitude is positive and normal, with
+// 2^binaryExponent <= magnitude < 2^(binaryExponent + 1).
+EighteenDigits ScaleToEighteenDigits(Extended magnitude, int binaryExponent);
+
+DecimalForm RoundToFifteenDigits(const EighteenDigits& scaled);
