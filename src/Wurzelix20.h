@@ -14,6 +14,8 @@
 // The program's one window: every control of its stored layout, and the six
 // commands, one per button.
 class TForm1 : public TForm {
+    Q_OBJECT
+
   public:
     explicit TForm1(QWidget* parent = nullptr);
 

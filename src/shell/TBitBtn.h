@@ -11,6 +11,8 @@
 // painted here rather than given to QAbstractButton::setText, which would
 // register an Alt shortcut; the window's keyboard rules handle mnemonics.
 class TBitBtn : public QPushButton {
+    Q_OBJECT
+
   public:
     explicit TBitBtn(QWidget* parent);
 

@@ -39,7 +39,7 @@ void TEdit::SetFontPixelHeight(int pixels) {
 }
 
 void TEdit::FitHeightToFont() {
-    resize(width(), QFontMetrics(font()).height() + 8);
+    resize(width(), QFontMetrics(font()).lineSpacing() + 8);
 }
 
 void TEdit::ApplyColors() {

@@ -6,9 +6,11 @@
 #include "Colors.h"
 
 // A one-line input field with a sunken border, no length limit of its own, and
-// a height fixed by its font (line height plus 8 pixels). Focus from the
+// a height fixed by its font (line spacing plus 8 pixels). Focus from the
 // keyboard selects the whole text; a mouse click only places the caret.
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
   public:
     explicit TEdit(QWidget* parent);
 

@@ -22,6 +22,8 @@ inline constexpr FrameMetrics kFrameMetrics{8, 31, 8, 8};
 // area is narrower or lower than the extent of the controls, and goes when it
 // is large enough again. The controls sit on Client().
 class TForm : public QScrollArea {
+    Q_OBJECT
+
   public:
     explicit TForm(QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@
 // A thin etched frame with a caption at its top left that interrupts the frame.
 // It can hold the focus (reached by the arrow keys) but shows no mark for it.
 class TGroupBox : public QWidget {
+    Q_OBJECT
+
   public:
     explicit TGroupBox(QWidget* parent);
 

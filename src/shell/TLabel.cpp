@@ -4,10 +4,28 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Mnemonic.h"
+
 namespace {
 
-constexpr int kTextFlags =
-    Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::TextIncludeTrailingSpaces;
+constexpr int kTextFlags = Qt::TextShowMnemonic | Qt::TextIncludeTrailingSpaces;
+constexpr int kTabColumns = 8;
+
+// A tab stands for blanks up to the next stop every eight columns, for measuring
+// and drawing alike.
+QString ExpandTabs(const QString& line) {
+    QString expanded;
+    for (const QChar c : line) {
+        if (c != u'\t') {
+            expanded += c;
+            continue;
+        }
+        do {
+            expanded += u' ';
+        } while (expanded.size() % kTabColumns != 0);
+    }
+    return expanded;
+}
 
 }  // namespace
 
@@ -59,9 +77,10 @@ QSize TLabel::TextExtent() const {
     const QStringList lines = measured.split(u'\n');
     int width = 0;
     for (const QString& line : lines) {
-        width = std::max(width, metrics.boundingRect(QRect(), kTextFlags, line).width());
+        width =
+            std::max(width, metrics.horizontalAdvance(WithoutMnemonicMarkers(ExpandTabs(line))));
     }
-    return {width, metrics.height() * static_cast<int>(lines.size())};
+    return {width, metrics.lineSpacing() * static_cast<int>(lines.size())};
 }
 
 void TLabel::AutoSize() {
@@ -76,8 +95,8 @@ void TLabel::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(font());
     int top = 0;
     for (const QString& line : text().split(u'\n')) {
-        painter.drawText(QRect(0, top, width(), metrics.height()),
-                         kTextFlags | Qt::AlignLeft | Qt::AlignTop, line);
-        top += metrics.height();
+        painter.drawText(QRect(0, top, width(), metrics.lineSpacing()),
+                         kTextFlags | Qt::AlignLeft | Qt::AlignTop, ExpandTabs(line));
+        top += metrics.lineSpacing();
     }
 }

@@ -11,6 +11,8 @@
 // its width and height follow the text whenever the text or the font changes.
 // It keeps its text in QLabel so screen readers read what is shown.
 class TLabel : public QLabel {
+    Q_OBJECT
+
   public:
     explicit TLabel(QWidget* parent);
 

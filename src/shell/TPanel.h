@@ -10,6 +10,8 @@
 // caption is clipped to a strip one text line high in the middle, so a caption
 // wider than the panel loses both ends, and only its first line shows.
 class TPanel : public QWidget {
+    Q_OBJECT
+
   public:
     explicit TPanel(QWidget* parent);
 
