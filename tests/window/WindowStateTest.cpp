@@ -64,3 +64,30 @@ TEST_F(Form1Test, EditFieldsHaveNoLengthLimitAndKeepBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every way of closing asks no question: the close request is simply granted.
+TEST_F(Form1Test, ClosingTheWindowAsksNothing) {
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+TEST_F(Form1Test, TheQuitButtonClosesTheWindowWhenClicked) {
+    QTest::mouseClick(form->BeendenButton, Qt::LeftButton);
+    EXPECT_EQ(ran, QStringList({"BeendenButtonClick"}));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Form1Test, OtherButtonsLeaveTheWindowOpen) {
+    for (TBitBtn* button : {form->PQButton, form->abcButton, form->HilfeButton, form->InfoButton,
+                            form->zuruecksetztenButton}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_EQ(ran, QStringList({"PQButtonClick", "abcButtonClick", "HilfeButtonClick",
+                                "InfoButtonClick", "zuruecksetztenButtonClick"}));
+    EXPECT_TRUE(form->isVisible());
+}
+
+}  // namespace
