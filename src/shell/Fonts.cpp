@@ -56,6 +56,5 @@ QFont MakeFont(const TFontSpec& spec) {
     }
     if (spec.bold && font.weight() < QFont::Bold) font.setWeight(QFont::Bold);
     font.setPixelSize(spec.pixelHeight);
-    font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }

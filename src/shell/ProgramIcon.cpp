@@ -13,7 +13,6 @@ QIcon ProgramIcon() {
     painter.setBrush(QColor(255, 255, 0));
     painter.drawRect(1, 1, 29, 29);
 
-    painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath root;
     root.moveTo(4, 18);
     root.lineTo(8, 16);

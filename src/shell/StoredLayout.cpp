@@ -25,8 +25,7 @@ QWidget* Create(const TControlSpec& spec, QWidget* parent, const HandlerResolver
             label->setGeometry(spec.left, spec.top, spec.width, spec.height);
             label->SetColor(spec.color);
             label->SetFontColor(spec.fontColor);
-            label->setFont(MakeFont(spec.font));
-            label->SetFontPixelHeight(spec.font.pixelHeight);
+            label->SetFont(MakeFont(spec.font));
             label->SetCaption(caption);
             return label;
         }
@@ -35,8 +34,7 @@ QWidget* Create(const TControlSpec& spec, QWidget* parent, const HandlerResolver
             edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
             edit->SetColor(spec.color);
             edit->SetFontColor(spec.fontColor);
-            edit->setFont(MakeFont(spec.font));
-            edit->SetFontPixelHeight(spec.font.pixelHeight);
+            edit->SetFont(MakeFont(spec.font));
             edit->SetText(caption);
             return edit;
         }

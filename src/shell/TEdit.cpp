@@ -34,7 +34,11 @@ void TEdit::SetFontColor(TColor color) {
 void TEdit::SetFontPixelHeight(int pixels) {
     QFont changed = font();
     changed.setPixelSize(pixels);
-    setFont(changed);
+    SetFont(changed);
+}
+
+void TEdit::SetFont(const QFont& font) {
+    setFont(font);
     FitHeightToFont();
 }
 

@@ -23,6 +23,7 @@ class TEdit : public QLineEdit {
     void SetFontColor(TColor color);
 
     void SetFontPixelHeight(int pixels);
+    void SetFont(const QFont& font);
 
   protected:
     void changeEvent(QEvent* event) override;

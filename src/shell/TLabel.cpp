@@ -54,7 +54,11 @@ void TLabel::SetFontSizePoints(int points) {
 void TLabel::SetFontPixelHeight(int pixels) {
     QFont changed = font();
     changed.setPixelSize(pixels);
-    setFont(changed);
+    SetFont(changed);
+}
+
+void TLabel::SetFont(const QFont& font) {
+    setFont(font);
     AutoSize();
     update();
 }

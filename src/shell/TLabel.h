@@ -21,6 +21,7 @@ class TLabel : public QLabel {
 
     int FontSizePoints() const;
     void SetFontSizePoints(int points);
+    void SetFont(const QFont& font);
     void SetFontPixelHeight(int pixels);
     void SetFontColor(TColor color);
     void SetColor(TColor color);

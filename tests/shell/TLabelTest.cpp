@@ -12,8 +12,7 @@ class TLabelTest : public ::testing::Test {
   protected:
     TLabelTest() : label(nullptr) {
         label.move(32, 96);
-        label.setFont(MakeFont({kMsSansSerif, 16, false}));
-        label.SetFontSizePoints(12);
+        label.SetFont(MakeFont({kMsSansSerif, 16, false}));
     }
     QFontMetrics Metrics() const { return QFontMetrics(label.font()); }
     TLabel label;
