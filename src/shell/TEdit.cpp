@@ -55,6 +55,10 @@ void TEdit::ApplyColors() {
         own.setColor(group, QPalette::Base, ResolveColor(color_, desktop));
         own.setColor(group, QPalette::Text, ResolveColor(fontColor_, desktop));
     }
+    // While the window is inactive the field has no focus, and a field without
+    // the focus shows no selection.
+    own.setColor(QPalette::Inactive, QPalette::Highlight, ResolveColor(color_, desktop));
+    own.setColor(QPalette::Inactive, QPalette::HighlightedText, ResolveColor(fontColor_, desktop));
     setPalette(own);
 }
 
