@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "shell/TBitBtn.h"
+#include "shell/TEdit.h"
+#include "shell/TForm.h"
+#include "shell/TGroupBox.h"
+#include "shell/TLabel.h"
+#include "shell/TPanel.h"
+
+// The program's one window: every control of its stored layout, and the six
+// commands, one per button.
+class TForm1 : public TForm {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    TLabel* Titel;
+    TLabel* Anzeigelabel1;
+    TLabel* Anzeigelabel2;
+    TBitBtn* BeendenButton;
+    TBitBtn* HilfeButton;
+    TBitBtn* InfoButton;
+    TGroupBox* GroupBox1;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TLabel* Label2;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TEdit* aEdit;
+    TEdit* bEdit;
+    TEdit* cEdit;
+    TPanel* Panel1;
+    TPanel* Panel2;
+    TEdit* pEdit;
+    TEdit* qEdit;
+    TBitBtn* PQButton;
+    TBitBtn* abcButton;
+    TBitBtn* zuruecksetztenButton;
+    TPanel* Anzeigepanel;
+
+    void PQButtonClick(QObject* Sender);
+    void abcButtonClick(QObject* Sender);
+    void HilfeButtonClick(QObject* Sender);
+    void InfoButtonClick(QObject* Sender);
+    void zuruecksetztenButtonClick(QObject* Sender);
+    void BeendenButtonClick(QObject* Sender);
+
+    // Told the name of each handler a button runs, just before it runs.
+    using DispatchSpy = std::function<void(const QString& handlerName)>;
+    void SetDispatchSpy(DispatchSpy spy) { dispatchSpy_ = std::move(spy); }
+
+  private:
+    DispatchSpy dispatchSpy_;
+};

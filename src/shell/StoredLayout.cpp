@@ -1,0 +1,123 @@
+#include "StoredLayout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "KeyboardRules.h"
+#include "TBitBtn.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TGroupBox.h"
+#include "TLabel.h"
+#include "TPanel.h"
+
+namespace {
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8 ? utf8 : "");
+}
+
+QWidget* Create(const TControlSpec& spec, QWidget* parent, const HandlerResolver& resolve) {
+    const QString caption = Text(spec.caption);
+    switch (spec.controlClass) {
+        case TControlClass::Label: {
+            auto* label = new TLabel(parent);
+            label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            label->SetColor(spec.color);
+            label->SetFontColor(spec.fontColor);
+            label->SetFont(MakeFont(spec.font));
+            label->SetCaption(caption);
+            return label;
+        }
+        case TControlClass::Edit: {
+            auto* edit = new TEdit(parent);
+            edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            edit->SetColor(spec.color);
+            edit->SetFontColor(spec.fontColor);
+            edit->SetFont(MakeFont(spec.font));
+            edit->SetText(caption);
+            return edit;
+        }
+        case TControlClass::BitBtn: {
+            auto* button = new TBitBtn(parent);
+            button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            button->SetColor(spec.color);
+            button->SetFontColor(spec.fontColor);
+            button->setFont(MakeFont(spec.font));
+            button->SetKind(spec.kind);
+            button->SetCaption(caption);
+            if (spec.onClick) button->SetOnClick(resolve(spec.onClick, button));
+            return button;
+        }
+        case TControlClass::GroupBox: {
+            auto* group = new TGroupBox(parent);
+            group->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            group->SetColor(spec.color);
+            group->SetFontColor(spec.fontColor);
+            group->setFont(MakeFont(spec.font));
+            group->SetCaption(caption);
+            return group;
+        }
+        case TControlClass::Panel: {
+            auto* panel = new TPanel(parent);
+            panel->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            panel->SetColor(spec.color);
+            panel->SetFontColor(spec.fontColor);
+            panel->setFont(MakeFont(spec.font));
+            panel->SetCaption(caption);
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+// The windowed controls in tab order, each container followed at once by its own.
+void AppendTabOrder(const QString& container, std::span<const TControlSpec> specs,
+                    const std::map<QString, QWidget*>& controls,
+                    std::vector<KeyboardRules::TabEntry>& list) {
+    std::vector<const TControlSpec*> children;
+    for (const TControlSpec& spec : specs) {
+        if (Text(spec.parent) == container && spec.tabOrder != kNoTabOrder)
+            children.push_back(&spec);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+    for (const TControlSpec* child : children) {
+        list.push_back({controls.at(Text(child->name)), child->tabStop});
+        AppendTabOrder(Text(child->name), specs, controls, list);
+    }
+}
+
+}  // namespace
+
+BuiltLayout BuildStoredLayout(TForm& form, const TFormSpec& formSpec,
+                              std::span<const TControlSpec> specs,
+                              const HandlerResolver& resolveHandler) {
+    BuiltLayout built;
+    const QString formName = Text(formSpec.name);
+    form.setObjectName(formName);
+    form.SetCaption(Text(formSpec.caption));
+    form.SetColor(formSpec.color);
+    form.SetBounds(formSpec.left, formSpec.top, formSpec.width, formSpec.height);
+
+    std::vector<TBitBtn*> dispatchOrder;
+    for (const TControlSpec& spec : specs) {
+        const QString parentName = Text(spec.parent);
+        QWidget* parent = parentName == formName ? form.Client() : built.controls.at(parentName);
+        QWidget* control = Create(spec, parent, resolveHandler);
+        control->setObjectName(Text(spec.name));
+        built.controls[Text(spec.name)] = control;
+        if (parent == form.Client()) form.TrackExtent(control);
+        if (auto* button = dynamic_cast<TBitBtn*>(control)) dispatchOrder.push_back(button);
+    }
+    for (const TControlSpec& spec : specs) {
+        if (!spec.focusControl) continue;
+        static_cast<TLabel*>(built.controls.at(Text(spec.name)))
+            ->setBuddy(built.controls.at(Text(spec.focusControl)));
+    }
+
+    std::vector<KeyboardRules::TabEntry> tabOrderList;
+    AppendTabOrder(formName, specs, built.controls, tabOrderList);
+    built.keyboard = new KeyboardRules(&form, std::move(tabOrderList), std::move(dispatchOrder));
+    return built;
+}

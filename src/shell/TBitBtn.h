@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <functional>
+
+#include "ButtonKinds.h"
+#include "Colors.h"
+
+// A push button with a picture left of its caption. The caption is kept and
+// painted here rather than given to QAbstractButton::setText, which would
+// register an Alt shortcut; the window's keyboard rules handle mnemonics.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+
+  public:
+    explicit TBitBtn(QWidget* parent);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    TBitBtnKind Kind() const { return kind_; }
+    void SetKind(TBitBtnKind kind);
+    void SetFontColor(TColor color);
+    void SetColor(TColor color);
+
+    void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // Runs the click handler inside the dispatch guard; the focus stays where it is.
+    void Click();
+
+    // Armed: the focused button, or, while no button of the window has the
+    // focus, every default button. An armed button shows a dark frame.
+    bool IsArmed() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString caption_;
+    TBitBtnKind kind_ = TBitBtnKind::bkNone;
+    TColor fontColor_ = clWindowText;
+    TColor color_ = clBtnFace;
+    std::function<void()> onClick_;
+};

@@ -1,0 +1,68 @@
+#include "TEdit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <limits>
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setFocusPolicy(Qt::StrongFocus);
+    setFrame(true);
+    ApplyColors();
+}
+
+void TEdit::SetText(const QString& text) {
+    if (text == QLineEdit::text()) return;
+    setText(text);
+    update();
+}
+
+void TEdit::SetColor(TColor color) {
+    color_ = color;
+    ApplyColors();
+    update();
+}
+
+void TEdit::SetFontColor(TColor color) {
+    fontColor_ = color;
+    ApplyColors();
+    update();
+}
+
+void TEdit::SetFontPixelHeight(int pixels) {
+    QFont changed = font();
+    changed.setPixelSize(pixels);
+    SetFont(changed);
+}
+
+void TEdit::SetFont(const QFont& font) {
+    setFont(font);
+    FitHeightToFont();
+}
+
+void TEdit::FitHeightToFont() {
+    resize(width(), QFontMetrics(font()).lineSpacing() + 8);
+}
+
+void TEdit::ApplyColors() {
+    // System colours follow the desktop scheme, so they are looked up again
+    // whenever the application palette changes.
+    const QPalette desktop = QGuiApplication::palette();
+    QPalette own = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        own.setColor(group, QPalette::Base, ResolveColor(color_, desktop));
+        own.setColor(group, QPalette::Text, ResolveColor(fontColor_, desktop));
+    }
+    // While the window is inactive the field has no focus, and a field without
+    // the focus shows no selection.
+    own.setColor(QPalette::Inactive, QPalette::Highlight, ResolveColor(color_, desktop));
+    own.setColor(QPalette::Inactive, QPalette::HighlightedText, ResolveColor(fontColor_, desktop));
+    setPalette(own);
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) ApplyColors();
+    QLineEdit::changeEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+#include <QSize>
+#include <QString>
+
+#include "Colors.h"
+#include "Fonts.h"
+
+// A one-line text that takes the size of its text: its left and top edges stay,
+// its width and height follow the text whenever the text or the font changes.
+// It keeps its text in QLabel so screen readers read what is shown.
+class TLabel : public QLabel {
+    Q_OBJECT
+
+  public:
+    explicit TLabel(QWidget* parent);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+
+    int FontSizePoints() const;
+    void SetFontSizePoints(int points);
+    void SetFont(const QFont& font);
+    void SetFontPixelHeight(int pixels);
+    void SetFontColor(TColor color);
+    void SetColor(TColor color);
+
+    // The size the text needs: an empty text, and a lone "&", measure as one blank.
+    QSize TextExtent() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void AutoSize();
+
+    TColor fontColor_ = clWindowText;
+    TColor color_ = clBtnFace;
+};

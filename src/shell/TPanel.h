@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "Colors.h"
+
+// A flat area with a one-pixel raised bevel and one centred line of text. The
+// caption is clipped to a strip one text line high in the middle, so a caption
+// wider than the panel loses both ends, and only its first line shows.
+class TPanel : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TPanel(QWidget* parent);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    int FontSizePoints() const;
+    void SetFontSizePoints(int points);
+    void SetFontPixelHeight(int pixels);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor color);
+    void SetColor(TColor color);
+
+    // Where the caption may draw: the centred strip inside the bevel.
+    QRect CaptionStrip() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString caption_;
+    TColor fontColor_ = clWindowText;
+    TColor color_ = clBtnFace;
+};

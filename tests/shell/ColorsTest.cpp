@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "shell/Colors.h"
+
+namespace {
+
+// A palette whose roles all differ, so each mapping can be told apart.
+QPalette Distinct() {
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(10, 20, 30));
+    palette.setColor(QPalette::Base, QColor(250, 250, 250));
+    palette.setColor(QPalette::Mid, QColor(150, 150, 150));
+    palette.setColor(QPalette::Text, QColor(1, 2, 3));
+    palette.setColor(QPalette::HighlightedText, QColor(200, 210, 220));
+    return palette;
+}
+
+TEST(ResolveColor, MapsSystemColoursToPaletteRoles) {
+    const QPalette palette = Distinct();
+    EXPECT_EQ(ResolveColor(clBtnFace, palette), QColor(10, 20, 30));
+    EXPECT_EQ(ResolveColor(clWindow, palette), QColor(250, 250, 250));
+    EXPECT_EQ(ResolveColor(clWindowText, palette), QColor(1, 2, 3));
+    EXPECT_EQ(ResolveColor(clHighlightText, palette), QColor(200, 210, 220));
+    EXPECT_EQ(ResolveColor(clInactiveCaptionText, palette), QColor(200, 200, 200));
+}
+
+TEST(ResolveColor, FixedColoursIgnoreThePalette) {
+    for (const QPalette& palette : {Distinct(), QApplication::palette()}) {
+        EXPECT_EQ(ResolveColor(clNavy, palette), QColor(0, 0, 128));
+        EXPECT_EQ(ResolveColor(clRed, palette), QColor(255, 0, 0));
+    }
+}
+
+// The help text calls the converted fields grey, so they must look it on the
+// desktop's own scheme: no hue, and darker than an input field.
+TEST(ResolveColor, InactiveCaptionTextIsAGreyDistinctFromTheFieldBackground) {
+    const QPalette palette = QApplication::palette();
+    const QColor grey = ResolveColor(clInactiveCaptionText, palette);
+    const QColor field = ResolveColor(clWindow, palette);
+    EXPECT_LT(grey.hsvSaturation(), 30);
+    EXPECT_LT(grey.lightness() + 10, field.lightness());
+}
+
+}  // namespace

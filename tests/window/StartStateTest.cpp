@@ -1,0 +1,187 @@
+#include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScrollBar>
+
+#include "Form1Fixture.h"
+#include "shell/Colors.h"
+
+namespace {
+
+TEST_F(Form1Test, TitleBarReadsForm1AndTheApplicationIsWurzelix) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Wurzelix"));
+    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+}
+
+TEST_F(Form1Test, StartsWithTheCaretInAEdit) {
+    EXPECT_EQ(Focused(), QStringLiteral("aEdit"));
+}
+
+TEST_F(Form1Test, FieldsMessagesAndResultStartEmpty) {
+    for (TEdit* edit : {form->aEdit, form->bEdit, form->cEdit, form->pEdit, form->qEdit}) {
+        EXPECT_EQ(edit->Text(), QString()) << edit->objectName().toStdString();
+    }
+    EXPECT_EQ(form->Anzeigelabel1->Caption(), QString());
+    EXPECT_EQ(form->Anzeigelabel2->Caption(), QString());
+    EXPECT_EQ(form->Anzeigepanel->Caption(), QString());
+}
+
+TEST_F(Form1Test, FieldColoursAtStart) {
+    EXPECT_EQ(form->aEdit->Color(), clWindow);
+    EXPECT_EQ(form->bEdit->Color(), clWindow);
+    EXPECT_EQ(form->cEdit->Color(), clWindow);
+    EXPECT_EQ(form->pEdit->Color(), clHighlightText);
+    EXPECT_EQ(form->qEdit->Color(), clWindow);
+    EXPECT_EQ(form->pEdit->palette().color(QPalette::Base),
+              ResolveColor(clHighlightText, QApplication::palette()));
+    EXPECT_EQ(form->Anzeigepanel->FontColor(), clWindowText);
+}
+
+TEST_F(Form1Test, CaptionsShowGermanLettersAndTheSuperscriptTwo) {
+    EXPECT_EQ(form->Panel1->Caption(), QStringLiteral("x² + px + q = 0"));
+    EXPECT_EQ(form->Panel2->Caption(), QStringLiteral("ax² + bx + c = 0"));
+    EXPECT_EQ(form->GroupBox1->Caption(),
+              QStringLiteral("hier bitte die Koeffizienten eingeben für"));
+    EXPECT_EQ(form->Label6->Caption(), QStringLiteral("wobei   p = b/a   und   q = c/a"));
+    EXPECT_EQ(form->PQButton->Caption(), QStringLiteral("&Mit PQ-Formel lösen"));
+    EXPECT_EQ(form->zuruecksetztenButton->Caption(), QStringLiteral("&Werte zurücksetzen"));
+    // The buttons hold no Qt text, so Qt registers no shortcut for them.
+    for (TBitBtn* button : form->findChildren<TBitBtn*>()) EXPECT_TRUE(button->text().isEmpty());
+}
+
+struct Place {
+    const char* name;
+    int left, top, width, height;
+};
+
+// Every control but the labels and the edit fields (whose height follows the
+// font) stands exactly at its stored place and size at 96 dpi.
+void PrintTo(const Place& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class PlaceTest : public Form1Test, public ::testing::WithParamInterface<Place> {};
+
+TEST_P(PlaceTest, StandsAtItsStoredPlace) {
+    const Place p = GetParam();
+    const QWidget* control = Control(QString::fromLatin1(p.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), QRect(p.left, p.top, p.width, p.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PlaceTest,
+    ::testing::Values(Place{"BeendenButton", 0, 0, 180, 25}, Place{"HilfeButton", 180, 0, 180, 25},
+                      Place{"InfoButton", 360, 0, 180, 25}, Place{"GroupBox1", 32, 168, 625, 145},
+                      Place{"Panel1", 8, 88, 153, 35}, Place{"Panel2", 8, 24, 153, 35},
+                      Place{"PQButton", 32, 328, 200, 33}, Place{"abcButton", 240, 328, 200, 33},
+                      Place{"zuruecksetztenButton", 456, 328, 200, 33},
+                      Place{"Anzeigepanel", 32, 376, 625, 105}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TextPlace {
+    const char* name;
+    int left, top;
+    int pixelHeight;
+    int weight;
+    const char* family;
+};
+
+void PrintTo(const TextPlace& p, std::ostream* os) {
+    *os << p.name;
+}
+
+class TextPlaceTest : public Form1Test, public ::testing::WithParamInterface<TextPlace> {};
+
+// Labels keep their left and top edges and take the size of their text; edit
+// fields keep their width and are as high as their font's line plus 8.
+TEST_P(TextPlaceTest, KeepsItsCornerAndFollowsItsFont) {
+    const TextPlace p = GetParam();
+    const QWidget* control = Control(QString::fromLatin1(p.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->pos(), QPoint(p.left, p.top));
+    const QFontInfo font(control->font());
+    EXPECT_EQ(font.pixelSize(), p.pixelHeight);
+    EXPECT_EQ(font.weight(), p.weight);
+    EXPECT_EQ(font.family(), QString::fromLatin1(p.family));
+    const QFontMetrics metrics(control->font());
+    if (const auto* label = qobject_cast<const TLabel*>(control)) {
+        EXPECT_EQ(label->size(), label->TextExtent());
+    } else if (qobject_cast<const TEdit*>(control)) {
+        EXPECT_EQ(control->size(), QSize(100, metrics.lineSpacing() + 8));
+    }
+}
+
+constexpr const char* kSans = "Liberation Sans";
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, TextPlaceTest,
+    ::testing::Values(TextPlace{"Titel", 104, 40, 37, QFont::Black, "Lato"},
+                      TextPlace{"Anzeigelabel1", 32, 96, 16, QFont::Normal, kSans},
+                      TextPlace{"Anzeigelabel2", 32, 120, 16, QFont::Normal, kSans},
+                      TextPlace{"Label3", 168, 40, 16, QFont::Normal, kSans},
+                      TextPlace{"Label4", 304, 40, 16, QFont::Normal, kSans},
+                      TextPlace{"Label5", 440, 40, 16, QFont::Normal, kSans},
+                      TextPlace{"Label2", 16, 64, 13, QFont::Normal, kSans},
+                      TextPlace{"Label6", 440, 104, 13, QFont::Normal, kSans},
+                      TextPlace{"Label7", 168, 104, 16, QFont::Normal, kSans},
+                      TextPlace{"Label8", 304, 104, 16, QFont::Normal, kSans},
+                      TextPlace{"aEdit", 192, 32, 16, QFont::Normal, kSans},
+                      TextPlace{"bEdit", 328, 32, 16, QFont::Normal, kSans},
+                      TextPlace{"cEdit", 464, 32, 16, QFont::Normal, kSans},
+                      TextPlace{"pEdit", 192, 96, 16, QFont::Normal, kSans},
+                      TextPlace{"qEdit", 328, 96, 16, QFont::Normal, kSans},
+                      TextPlace{"Panel1", 8, 88, 16, QFont::Bold, kSans},
+                      TextPlace{"Anzeigepanel", 32, 376, 16, QFont::Bold, kSans},
+                      TextPlace{"GroupBox1", 32, 168, 13, QFont::Normal, kSans},
+                      TextPlace{"BeendenButton", 0, 0, 13, QFont::Normal, kSans},
+                      TextPlace{"PQButton", 32, 328, 16, QFont::Normal, kSans}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Form1Test, ControlsSitInTheirContainers) {
+    for (QWidget* inGroup :
+         {static_cast<QWidget*>(form->aEdit), static_cast<QWidget*>(form->qEdit),
+          static_cast<QWidget*>(form->Label3), static_cast<QWidget*>(form->Panel1)}) {
+        EXPECT_EQ(inGroup->parentWidget(), form->GroupBox1);
+    }
+    EXPECT_EQ(form->PQButton->parentWidget(), form->Client());
+}
+
+TEST_F(Form1Test, TheClientAreaHoldsTheWholeLayoutWithoutScrollBars) {
+    EXPECT_EQ(form->size(), QSize(680, 486));
+    EXPECT_EQ(form->Extent(), QSize(657, 481));
+    EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+}
+
+struct Named {
+    const char* control;
+    const char* name;
+};
+
+void PrintTo(const Named& n, std::ostream* os) {
+    *os << n.control;
+}
+
+class AccessibleNameTest : public Form1Test, public ::testing::WithParamInterface<Named> {};
+
+TEST_P(AccessibleNameTest, ScreenReadersHearWhatIsShown) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(Control(QString::fromLatin1(GetParam().control)));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNameTest,
+                         ::testing::Values(Named{"aEdit", "a ="}, Named{"bEdit", "b ="},
+                                           Named{"cEdit", "c ="}, Named{"pEdit", "p ="},
+                                           Named{"qEdit", "q ="},
+                                           Named{"BeendenButton", "Programm beenden"},
+                                           Named{"PQButton", "Mit PQ-Formel lösen"},
+                                           Named{"zuruecksetztenButton", "Werte zurücksetzen"},
+                                           Named{"Titel", "Wurzelix 2.0"},
+                                           Named{"Label6", "wobei   p = b/a   und   q = c/a"}),
+                         [](const auto& info) { return std::string(info.param.control); });
+
+}  // namespace
