@@ -1,8 +1,13 @@
 #include "Wurzelix20.h"
 
+#include <QByteArray>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <string_view>
 
+#include "numbers/NumberText.h"
+#include "shell/CheckedArithmetic.h"
 #include "shell/StoredLayout.h"
 
 namespace {
@@ -144,15 +149,155 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Anzeigepanel = Field<TPanel>(layout, "Anzeigepanel");
 }
 
-void TForm1::PQButtonClick(QObject*) {}
+namespace {
 
-void TForm1::abcButtonClick(QObject*) {}
+// Field texts are handed to the conversions as UTF-8, exactly as the field holds them.
+Extended ReadNumber(const TEdit* edit) {
+    const QByteArray text = edit->Text().toUtf8();
+    return ParseNumberText(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
 
-void TForm1::HilfeButtonClick(QObject*) {}
+QString NumberText(Extended value) {
+    return QString::fromStdString(FormatNumberText(value));
+}
 
-void TForm1::InfoButtonClick(QObject*) {}
+const QString kNoSolution = QStringLiteral("Es gibt keine Lösung");
+const QString kOneSolution = QStringLiteral("Es gibt eine Lösung. x ist ");
+const QString kTwoSolutions = QStringLiteral("Es gibt zwei Lösungen. x1 ist ");
+const QString kSecondSolution = QStringLiteral(" x2 ist ");
 
-void TForm1::zuruecksetztenButtonClick(QObject*) {}
+QString TwoSolutionsSentence(Extended x1, Extended x2) {
+    const QString first = NumberText(x1);
+    const QString second = NumberText(x2);
+    return kTwoSolutions + first + kSecondSolution + second;
+}
+
+// x1 = sqrt(D) - p/2 and x2 = -p/2 - sqrt(D). Where one of them would subtract
+// nearly equal numbers (p/2 against sqrt(D) when q is small), it is taken from
+// the other instead, by x1 * x2 = q, so both keep their full precision.
+QString PqSentence(double p, double q, double D) {
+    if (!(D >= 0)) return kNoSolution;
+    if (D == 0) return kOneSolution + NumberText(-(p * 0.5L));
+    const Extended root = std::sqrt(static_cast<Extended>(D));
+    Extended x1;
+    Extended x2;
+    if (p > 0) {
+        x2 = -(p * 0.5L) - root;
+        x1 = q / x2;
+    } else if (p < 0) {
+        x1 = root + -(p * 0.5L);
+        x2 = q / x1;
+    } else {
+        x1 = root + -(p * 0.5L);
+        x2 = -(p * 0.5L) - root;
+    }
+    return TwoSolutionsSentence(x1, x2);
+}
+
+// The quadratic formula, with the same care: t is half of -b -/+ sqrt(D) on the
+// side where the two add up, one root is t / a and the other c / t (x1 * x2 = c/a).
+QString AbcSentence(double a, double b, double c, double D) {
+    if (!(D >= 0)) return kNoSolution;
+    const Extended twoA = a * 2.0L;
+    const Extended minusB = -static_cast<Extended>(b);
+    if (D == 0) return kOneSolution + NumberText(minusB / twoA);
+    const Extended root = std::sqrt(static_cast<Extended>(D));
+    Extended x1;
+    Extended x2;
+    if (b > 0) {
+        const Extended t = (minusB - root) * 0.5L;
+        x2 = t / a;
+        x1 = c / t;
+    } else if (b < 0) {
+        const Extended t = (root + minusB) * 0.5L;
+        x1 = t / a;
+        x2 = c / t;
+    } else {
+        x1 = (root + minusB) / twoA;
+        x2 = (minusB - root) / twoA;
+    }
+    return TwoSolutionsSentence(x1, x2);
+}
+
+}  // namespace
+
+void TForm1::PQButtonClick(QObject*) {
+    Anzeigelabel1->SetFontSizePoints(12);
+    Anzeigelabel2->SetFontSizePoints(12);
+    Anzeigelabel1->SetCaption(QStringLiteral(" "));
+    Anzeigelabel2->SetCaption(QStringLiteral(" "));
+    pEdit->SetColor(clWindow);
+    qEdit->SetColor(clWindow);
+    const double p = RoundToDouble(ReadNumber(pEdit));
+    const double q = RoundToDouble(ReadNumber(qEdit));
+    const Extended half = p * 0.5L;
+    const double D = RoundToDouble(half * half - q);
+    aEdit->SetColor(clInactiveCaptionText);
+    bEdit->SetColor(clInactiveCaptionText);
+    cEdit->SetColor(clInactiveCaptionText);
+    aEdit->SetText(NumberText(1));
+    bEdit->SetText(NumberText(p));
+    cEdit->SetText(NumberText(q));
+    Anzeigepanel->SetCaption(PqSentence(p, q, D));
+}
+
+void TForm1::abcButtonClick(QObject*) {
+    Anzeigelabel1->SetFontSizePoints(12);
+    Anzeigelabel2->SetFontSizePoints(12);
+    Anzeigelabel1->SetCaption(QStringLiteral(" "));
+    Anzeigelabel2->SetCaption(QStringLiteral(" "));
+    aEdit->SetColor(clWindow);
+    bEdit->SetColor(clWindow);
+    cEdit->SetColor(clWindow);
+    const double a = RoundToDouble(ReadNumber(aEdit));
+    const double b = RoundToDouble(ReadNumber(bEdit));
+    const double c = RoundToDouble(ReadNumber(cEdit));
+    const double D = RoundToDouble(static_cast<Extended>(b) * b - (a * 4.0L) * c);
+    pEdit->SetColor(clInactiveCaptionText);
+    qEdit->SetColor(clInactiveCaptionText);
+    pEdit->SetText(NumberText(CheckedDivide(b, a)));
+    qEdit->SetText(NumberText(CheckedDivide(c, a)));
+    Anzeigepanel->SetFontSizePoints(12);
+    Anzeigepanel->SetFontColor(clWindowText);
+    Anzeigepanel->SetCaption(AbcSentence(a, b, c, D));
+}
+
+void TForm1::HilfeButtonClick(QObject*) {
+    Anzeigelabel1->SetFontSizePoints(12);
+    Anzeigelabel2->SetFontSizePoints(12);
+    Anzeigelabel1->SetCaption(QStringLiteral(
+        "Dieses Programme errechnet Ihnen die x-Werte der unten aufgeführten quadratischen "));
+    Anzeigelabel2->SetCaption(QStringLiteral(
+        "Gleichungen und deren entsprechnde p-, q- bzw. a-, b-, c-Werte (grau hinterlegt)"));
+    Anzeigepanel->SetFontSizePoints(9);
+    Anzeigepanel->SetFontColor(clRed);
+    Anzeigepanel->SetCaption(QStringLiteral(
+        "Bitte auf keinen Fall \"lösen\" drücken, ohne die entsprechenden die Werte eingegeben "
+        "zu haben!"));
+}
+
+void TForm1::InfoButtonClick(QObject*) {
+    Anzeigelabel1->SetFontSizePoints(10);
+    Anzeigelabel2->SetFontSizePoints(10);
+    Anzeigelabel1->SetCaption(
+        QStringLiteral("Dieses Programm wurde von dem Wurzelix-Team (wurzelix@example.org) "));
+    Anzeigelabel2->SetCaption(QStringLiteral(
+        "als Facharbeit im Fach Informatik (Dezember 2026) bei der Informatik-Lehrkraft der "
+        "Musterschule in Musterstadt geschrieben."));
+}
+
+void TForm1::zuruecksetztenButtonClick(QObject*) {
+    const QString blank = QStringLiteral(" ");
+    Anzeigelabel1->SetCaption(blank);
+    Anzeigelabel2->SetCaption(blank);
+    aEdit->SetText(blank);
+    bEdit->SetText(blank);
+    cEdit->SetText(blank);
+    pEdit->SetText(blank);
+    qEdit->SetText(blank);
+    Anzeigepanel->SetCaption(blank);
+}
 
 void TForm1::BeendenButtonClick(QObject*) {
     close();

@@ -18,6 +18,44 @@ ErrorBoxPresenter& Presenter() {
     return presenter;
 }
 
+// While the box is open nothing else of the program takes input, whichever way
+// the input arrives (the platform's own modality does not hold back events
+// sent straight to a widget).
+class InputBlocker : public QObject {
+  public:
+    explicit InputBlocker(const QWidget* box) : box_(box) { qApp->installEventFilter(this); }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!IsInput(event->type())) return false;
+        const auto* widget = qobject_cast<const QWidget*>(receiver);
+        return widget != nullptr && widget->window() != box_;
+    }
+
+  private:
+    static bool IsInput(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    const QWidget* box_;
+};
+
 void ShowRealErrorBox(const std::string& text, const std::string& caption) {
     // Remember where the user was: the box takes activation and focus, and both
     // go back when it closes.
@@ -29,7 +67,10 @@ void ShowRealErrorBox(const std::string& text, const std::string& caption) {
                     QMessageBox::Ok, activeWindow);
     box.setTextFormat(Qt::PlainText);  // a typed "<b>" is text, never markup
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    {
+        const InputBlocker blocker(&box);
+        box.exec();
+    }
 
     if (activeWindow) {
         activeWindow->activateWindow();
@@ -43,13 +84,16 @@ void ShowRealErrorBox(const std::string& text, const std::string& caption) {
 
 std::string ErrorBoxText(const std::string& message) {
     std::string text = message;
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    if (!text.empty() &&
+        static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
         text += '.';
     }
     return text;
 }
 
-void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
+    Presenter() = std::move(presenter);
+}
 
 void ShowErrorBox(const Exception& error) {
     const std::string text = ErrorBoxText(error.Message());
