@@ -105,7 +105,7 @@ NumberParts FieldSized(std::mt19937_64& random) {
     p.negative = (random() & 1) != 0;
     p.integerDigits = Digits(random, length(random));
     p.fractionDigits = Digits(random, (random() & 1) != 0 ? length(random) : 0);
-    if (p.integerDigits.empty() && p.fractionDigits.empty()) p.integerDigits = "0";
+    if (p.integerDigits.empty() && p.fractionDigits.empty()) p.integerDigits.push_back('0');
     p.exponent = exponent(random);
     return p;
 }
@@ -113,8 +113,14 @@ NumberParts FieldSized(std::mt19937_64& random) {
 std::string TextOf(const NumberParts& p) {
     std::string text = p.negative ? "-" : "";
     text += p.integerDigits;
-    if (!p.fractionDigits.empty()) text += "," + p.fractionDigits;
-    if (p.exponent != 0) text += "E" + std::to_string(p.exponent);
+    if (!p.fractionDigits.empty()) {
+        text += ',';
+        text += p.fractionDigits;
+    }
+    if (p.exponent != 0) {
+        text += 'E';
+        text += std::to_string(p.exponent);
+    }
     return text;
 }
 
