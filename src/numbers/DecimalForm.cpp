@@ -1,7 +1,5 @@
 #include "DecimalForm.h"
 
-#include <array>
-
 #include "ScaleByPowerOfTen.h"
 
 namespace {
@@ -12,19 +10,31 @@ constexpr int kShownDigits = 15;
 constexpr int kLog10Of2Times65536 = 19728;
 constexpr int kLog10Shift = 16;
 
-constexpr Extended kTenTo17 = 1e17L;
-constexpr Extended kTenTo18 = 1e18L;
+constexpr std::uint64_t kTenTo15 = 1000000000000000;
+constexpr std::uint64_t kTenTo17 = 100000000000000000;
+constexpr std::uint64_t kTenTo18 = 1000000000000000000;
 
-// frndint: under the caller's rounding, which in this program is to nearest,
-// ties to even.
-Extended RoundToInteger(Extended value) {
-    return __builtin_rintl(value);
+struct ZeroRun {
+    std::uint64_t power;
+    int zeros;
+};
+constexpr ZeroRun kZeroRuns[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
+
+// fistp rounds under the caller's rounding, which in this program is to
+// nearest, ties to even: the integer frndint would give, without that slow
+// instruction and the comparisons in 80 bits. Every value here is below
+// 2.4 x 10^18 < 2^63.
+std::uint64_t RoundToInteger(Extended value) {
+    std::int64_t integer = 0;
+    asm("fistpll %0" : "=m"(integer) : "t"(value) : "st");
+    return static_cast<std::uint64_t>(integer);
 }
 
-Extended ScaledInteger(Extended magnitude, int& exponent) {
-    Extended y = RoundToInteger(ScaleByPowerOfTen(magnitude, kScaledDigits - exponent));
+std::uint64_t ScaledInteger(Extended magnitude, int& exponent) {
+    std::uint64_t y = RoundToInteger(ScaleByPowerOfTen(magnitude, kScaledDigits - exponent));
     if (y >= kTenTo18) {
-        y = RoundToInteger(y / 10.0L);
+        // y is exact in 80 bits; the quotient is rounded like any operation.
+        y = RoundToInteger(static_cast<Extended>(static_cast<std::int64_t>(y)) / 10.0L);
         ++exponent;
     }
     return y;
@@ -37,39 +47,31 @@ Extended ScaledInteger(Extended magnitude, int& exponent) {
 EighteenDigits ScaleToEighteenDigits(Extended magnitude, int binaryExponent) {
     // An arithmetic shift floors, also for a negative binary exponent.
     int exponent = ((binaryExponent * kLog10Of2Times65536) >> kLog10Shift) + 1;
-    Extended y = ScaledInteger(magnitude, exponent);
+    std::uint64_t y = ScaledInteger(magnitude, exponent);
     if (y < kTenTo17) {
         --exponent;
         y = ScaledInteger(magnitude, exponent);
     }
-    return {static_cast<std::uint64_t>(y), exponent};
+    return {y, exponent};
 }
 
 DecimalForm RoundToFifteenDigits(const EighteenDigits& scaled) {
-    std::array<char, kScaledDigits> digits{};
-    std::uint64_t rest = scaled.digits;
-    for (int place = kScaledDigits - 1; place >= 0; --place) {
-        digits[place] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+    // d17 and d18 play no part; half up on d16.
+    const std::uint64_t sixteen = scaled.digits / 100;
+    std::uint64_t digits = sixteen / 10;
+    if (sixteen % 10 >= 5) {
+        ++digits;
     }
-    int exponent = scaled.exponent;
-    int length = kShownDigits;
-    // Half up on the 16th digit, carrying to the left.
-    if (digits[kShownDigits] >= '5') {
-        int place = kShownDigits - 1;
-        while (place >= 0 && digits[place] == '9') {
-            digits[place--] = '0';
-        }
-        if (place >= 0) {
-            ++digits[place];
-        } else {
-            digits[0] = '1';
-            length = 1;
-            ++exponent;
+    if (digits == kTenTo15) {
+        return {1, 1, scaled.exponent + 1};
+    }
+    // digits >= 10^14 has at most 14 trailing zeros: 8 + 4 + 2 + 1 cover them.
+    int count = kShownDigits;
+    for (const ZeroRun& run : kZeroRuns) {
+        if (digits % run.power == 0) {
+            digits /= run.power;
+            count -= run.zeros;
         }
     }
-    while (length > 1 && digits[length - 1] == '0') {
-        --length;
-    }
-    return {std::string(digits.data(), length), exponent};
+    return {digits, count, scaled.exponent};
 }

@@ -4,7 +4,6 @@
 // first to 18 significant digits by one scaled integer, then half up to 15.
 
 #include <cstdint>
-#include <string>
 
 #include "Extended.h"
 
@@ -14,9 +13,11 @@ struct EighteenDigits {
     int exponent = 0;
 };
 
-// d1 ... dn, n from 1 to 15, no trailing zero, standing for 0.d1...dn x 10^exponent.
+// d1 ... dn as an n-digit integer, n from 1 to 15, no trailing zero, standing
+// for 0.d1...dn x 10^exponent.
 struct DecimalForm {
-    std::string digits;
+    std::uint64_t digits = 0;
+    int count = 0;
     int exponent = 0;
 };
 

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "NumberText.h"
+#include "PowerTables.h"
+#include "RoundedArithmetic.h"
 #include "ScaleByPowerOfTen.h"
 #include "X87.h"
 
@@ -13,125 +17,271 @@ constexpr char kBlank = ' ';
 constexpr int kExponentStop = 500;
 // Beyond this many fraction digits every scale is below -5120 and gives +0
 // anyway; counting stops there so the count cannot wrap on any text.
-constexpr int kFractionCountLimit = 1000000;
+constexpr std::ptrdiff_t kFractionCountLimit = 1000000;
+// Scales of smaller magnitude are one rounded operation with a small-table
+// entry.
+constexpr int kSmallScaleLimit = 32;
+// 10^19 - 1 < 2^64.
+constexpr int kUncheckedDigits = 19;
+constexpr std::uint16_t kInfiniteExponent = 0x7FFF;
+constexpr std::uint16_t kFlagBits = x87::kAllExceptions | x87::kStackFault;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-class Scanner {
+const char* SkipDigits(const char* p, const char* end) {
+    while (p != end && IsDigit(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+const char* SkipBlanks(const char* p, const char* end) {
+    while (p != end && *p == kBlank) {
+        ++p;
+    }
+    return p;
+}
+
+// The shape of a text that follows the accepted form, and its first 19
+// digits as an integer: 10^19 - 1 < 2^64, so these need no overflow check.
+struct NumberShape {
+    bool negative = false;
+    const char* integerBegin = nullptr;
+    const char* integerEnd = nullptr;
+    const char* fractionBegin = nullptr;
+    const char* fractionEnd = nullptr;
+    int exponent = 0;
+    std::uint64_t leading = 0;
+    int leadingBudget = kUncheckedDigits;
+    const char* integerLeadingEnd = nullptr;
+    const char* fractionLeadingEnd = nullptr;
+};
+
+// Skips digits, taking the first into the leading integer while the budget
+// lasts, in the same pass.
+const char* ReadDigits(const char* p, const char* end, NumberShape& shape,
+                       const char*& leadingEnd) {
+    const char* const start = p;
+    const char* const stop = p + std::min<std::ptrdiff_t>(shape.leadingBudget, end - p);
+    std::uint64_t leading = shape.leading;
+    for (; p != stop && IsDigit(*p); ++p) {
+        leading = leading * 10 + static_cast<unsigned>(*p - '0');
+    }
+    shape.leading = leading;
+    shape.leadingBudget -= static_cast<int>(p - start);
+    leadingEnd = p;
+    return SkipDigits(p, end);
+}
+
+// Steps after the optional exponent letter; the exponent is 0 without one.
+const char* ReadExponent(const char* p, const char* end, int& exponent) {
+    exponent = 0;
+    if (p == end || (*p != 'E' && *p != 'e')) {
+        return p;
+    }
+    ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    int value = 0;
+    while (value < kExponentStop && p != end && IsDigit(*p)) {
+        value = 10 * value + (*p++ - '0');
+    }
+    exponent = negative ? -value : value;
+    return p;
+}
+
+bool Scan(std::string_view text, char separator, NumberShape& shape) {
+    const char* const end = text.data() + text.size();
+    const char* p = SkipBlanks(text.data(), end);
+    if (p != end && (*p == '+' || *p == '-')) {
+        shape.negative = *p == '-';
+        ++p;
+    }
+    const char* const numberStart = p;
+    shape.integerBegin = p;
+    p = ReadDigits(p, end, shape, shape.integerLeadingEnd);
+    shape.integerEnd = p;
+    shape.fractionBegin = shape.fractionEnd = shape.fractionLeadingEnd = p;
+    if (p != end && *p == separator) {
+        shape.fractionBegin = ++p;
+        p = ReadDigits(p, end, shape, shape.fractionLeadingEnd);
+        shape.fractionEnd = p;
+    }
+    if (p == numberStart) {
+        return false;
+    }
+    p = SkipBlanks(ReadExponent(p, end, shape.exponent), end);
+    return p == end;
+}
+
+// Adds digits to the integer as long as it stays below 2^64, where the
+// rounded accumulation of the digits would be exact; returns where it stopped.
+const char* AccumulateExactly(const char* p, const char* end, std::uint64_t& accumulator) {
+    for (; p != end; ++p) {
+        std::uint64_t next = 0;
+        if (__builtin_mul_overflow(accumulator, 10u, &next) ||
+            __builtin_add_overflow(next, static_cast<unsigned>(*p - '0'), &next)) {
+            break;
+        }
+        accumulator = next;
+    }
+    return p;
+}
+
+// fild reads a signed integer; the top half of the range is put together
+// from its bits. Either way the value is exact and raises no flag.
+Extended ExactExtended(std::uint64_t integer) {
+    if ((integer >> 63) != 0) {
+        return ExtendedFromFields(false, kExtendedExponentBias + 63, integer);
+    }
+    return static_cast<Extended>(static_cast<std::int64_t>(integer));
+}
+
+bool IsInfinite(Extended value) {
+    return FieldsOf(value).biasedExponent == kInfiniteExponent;
+}
+
+// Whatever the caller's settings: everything masked, 64-bit precision, round
+// to nearest. Reading the control and status words is cheap; the setting is
+// loaded only when the caller's differs, and afterwards only flags that were
+// raised here and were not already set are cleared.
+class MaskedSection {
   public:
-    explicit Scanner(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return position_ == text_.size(); }
-    std::size_t Position() const { return position_; }
-
-    bool Take(char c) {
-        if (!AtEnd() && text_[position_] == c) {
-            ++position_;
-            return true;
+    MaskedSection() : callerControl_(x87::ControlWord()), callerStatus_(x87::StatusWord()) {
+        loaded_ =
+            (callerControl_ & x87::kSettingBits) != (x87::kAllMaskedControl & x87::kSettingBits);
+        if (loaded_) {
+            x87::LoadControlWord(x87::kAllMaskedControl);
         }
-        return false;
     }
+    MaskedSection(const MaskedSection&) = delete;
+    MaskedSection& operator=(const MaskedSection&) = delete;
 
-    bool TakeDigit(int& digit) {
-        if (!AtEnd() && IsDigit(text_[position_])) {
-            digit = text_[position_++] - '0';
-            return true;
+    // Once the result is settled. Flags go before the caller's masks come
+    // back, so no flag raised here can be pending against them.
+    void End() {
+        const std::uint16_t callerFlags = callerStatus_ & kFlagBits;
+        if ((x87::StatusWord() & kFlagBits & ~callerFlags) != 0) {
+            if (callerFlags == 0) {
+                x87::ClearExceptionFlags();
+            } else {
+                x87::KeepOnlyExceptionFlags(callerStatus_);
+            }
         }
-        return false;
-    }
-
-    void SkipBlanks() {
-        while (Take(kBlank)) {
+        if (loaded_) {
+            x87::LoadControlWord(callerControl_);
         }
     }
 
   private:
-    std::string_view text_;
-    std::size_t position_ = 0;
+    std::uint16_t callerControl_;
+    std::uint16_t callerStatus_;
+    bool loaded_ = false;
 };
 
-// Reads digits into the accumulator, which lives in memory so that every
-// rounding step happens between the control-word load and the flag check.
-int AccumulateDigits(Scanner& scanner, volatile Extended& accumulator) {
-    int count = 0;
-    int digit = 0;
-    while (scanner.TakeDigit(digit)) {
-        accumulator = accumulator * 10.0L + static_cast<Extended>(digit);
-        if (count < kFractionCountLimit) {
-            ++count;
+// Adds the remaining digits with a rounding after each multiplication and each
+// addition, on the unpacked value; gives up long before an overflow.
+bool AccumulateRounded(const char* p, const char* end, UnpackedValue& value) {
+    for (; p != end; ++p) {
+        if (!MultiplyTenAddRounded(value, static_cast<unsigned>(*p - '0'))) {
+            return false;
         }
     }
-    return count;
+    return true;
 }
 
-// Steps after the optional exponent letter; the exponent is 0 without one.
-int ReadExponent(Scanner& scanner) {
-    if (!scanner.Take('E') && !scanner.Take('e')) {
-        return 0;
-    }
-    bool negative = false;
-    if (!scanner.Take('+')) {
-        negative = scanner.Take('-');
-    }
-    int value = 0;
-    int digit = 0;
-    while (value < kExponentStop && scanner.TakeDigit(digit)) {
-        value = 10 * value + digit;
-    }
-    return negative ? -value : value;
+// One small-table operation: it can neither overflow nor underflow.
+UnpackedValue ScaleOnce(const UnpackedValue& value, int scale) {
+    const UnpackedValue power = Unpack(power_tables::kSmallPowersOfTen[scale < 0 ? -scale : scale]);
+    return scale < 0 ? QuotientRounded(value, power) : ProductRounded(value, power);
 }
 
-[[noreturn]] void ThrowInvalid(std::string_view text) {
-    std::string message = "'";
+// The rounded accumulation of the remaining digits and the full scaling. The
+// overflow flag is not read: with every fault masked and rounding to nearest,
+// an operation overflows exactly when its result is infinite, and an
+// infinity stays infinite through every later multiplication and division
+// by the positive table entries. Only a scale of -5120 or less drops an
+// infinite accumulator, hence both checks.
+bool ScaleRounded(std::uint64_t exactPart, const NumberShape& shape, const char* integerRest,
+                  const char* fractionRest, int scale, Extended& result) {
+    MaskedSection section;
+    x87::Pin(exactPart);
+    Extended accumulator = ExactExtended(exactPart);
+    for (const char* p = integerRest; p != shape.integerEnd; ++p) {
+        accumulator = accumulator * 10.0L + static_cast<Extended>(*p - '0');
+    }
+    for (const char* p = fractionRest; p != shape.fractionEnd; ++p) {
+        accumulator = accumulator * 10.0L + static_cast<Extended>(*p - '0');
+    }
+    x87::Settle(accumulator);
+    Extended value = ScaleByPowerOfTen(accumulator, scale);
+    if (shape.negative) {
+        value = -value;
+    }
+    x87::Settle(value);
+    const bool overflowed = IsInfinite(accumulator) || IsInfinite(value);
+    section.End();
+    result = value;
+    return !overflowed;
+}
+
+std::string InvalidMessage(std::string_view text) {
+    constexpr std::string_view kTail = "' is not a valid floating point value";
+    std::string message;
+    message.reserve(1 + text.size() + kTail.size());
+    message += '\'';
     message.append(text);
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    message.append(kTail);
+    return message;
+}
+
+// Unwinding costs most of a rejection, per frame and per cleanup on the way:
+// so no frame of its own, and no local string left to destroy at the throw.
+[[noreturn, gnu::always_inline]] inline void ThrowInvalid(std::string_view text) {
+    throw EConvertError(InvalidMessage(text));
 }
 
 }  // namespace
 
 Extended ParseNumberText(std::string_view text) {
-    const char separator = DecimalSeparator();
-    Scanner scanner(text);
-    scanner.SkipBlanks();
-    bool negative = false;
-    if (!scanner.Take('+')) {
-        negative = scanner.Take('-');
+    NumberShape shape;
+    if (!Scan(text, DecimalSeparator(), shape)) {
+        ThrowInvalid(text);
     }
-    const std::size_t numberStart = scanner.Position();
+    const std::ptrdiff_t fractionDigits =
+        std::min(shape.fractionEnd - shape.fractionBegin, kFractionCountLimit);
+    const int scale = shape.exponent - static_cast<int>(fractionDigits);
 
-    // Whatever the caller's settings: everything masked, 64-bit precision,
-    // round to nearest, no flag set; the caller's state comes back before
-    // anything leaves this function.
-    const x87::Environment callerEnvironment = x87::SaveEnvironment();
-    x87::ClearExceptionFlags();
-    x87::LoadControlWord(x87::kAllMaskedControl);
-
-    volatile Extended value = 0.0L;
-    AccumulateDigits(scanner, value);
-    int fractionDigits = 0;
-    if (scanner.Take(separator)) {
-        fractionDigits = AccumulateDigits(scanner, value);
+    std::uint64_t exactPart = shape.leading;
+    const char* const integerRest =
+        AccumulateExactly(shape.integerLeadingEnd, shape.integerEnd, exactPart);
+    const char* const fractionRest =
+        integerRest == shape.integerEnd
+            ? AccumulateExactly(shape.fractionLeadingEnd, shape.fractionEnd, exactPart)
+            : shape.fractionBegin;
+    const bool exact = integerRest == shape.integerEnd && fractionRest == shape.fractionEnd;
+    if (exact && scale == 0) {
+        // Nothing is rounded, so no setting matters and no flag is raised.
+        const Extended value = ExactExtended(exactPart);
+        return shape.negative ? -value : value;
     }
-    bool valid = scanner.Position() != numberStart;
-    if (valid) {
-        const int exponent = ReadExponent(scanner);
-        scanner.SkipBlanks();
-        valid = scanner.AtEnd();
-        if (valid) {
-            value = ScaleByPowerOfTen(value, exponent - fractionDigits);
-            if (negative) {
-                value = -value;
+    if (scale > -kSmallScaleLimit && scale < kSmallScaleLimit) {
+        UnpackedValue value = Unpack(exactPart);
+        if (AccumulateRounded(integerRest, shape.integerEnd, value) &&
+            AccumulateRounded(fractionRest, shape.fractionEnd, value)) {
+            if (scale != 0) {
+                value = ScaleOnce(value, scale);
             }
+            return Pack(value, shape.negative);
         }
     }
-    // The last store to `value` is complete before the status word is read.
-    const bool overflowed = (x87::StatusWord() & x87::kOverflow) != 0;
-    x87::RestoreEnvironment(callerEnvironment);
-
-    if (!valid || overflowed) {
+    Extended value = 0.0L;
+    if (!ScaleRounded(exactPart, shape, integerRest, fractionRest, scale, value)) {
         ThrowInvalid(text);
     }
     return value;

@@ -20,16 +20,9 @@ constexpr std::uint16_t kStackFault = 0x40;
 
 // Masks all six conditions, 64-bit precision, round to nearest.
 constexpr std::uint16_t kAllMaskedControl = 0x133F;
-
-// The 28-byte protected-mode environment: control, status and tag words and
-// the last instruction and operand pointers.
-struct Environment {
-    std::uint16_t controlWord;
-    std::uint16_t unused0;
-    std::uint16_t statusWord;
-    std::uint16_t unused1;
-    std::uint32_t rest[5];
-};
+// The control bits that matter: masks, precision and rounding. Bit 12 has no
+// effect on this unit and the others are reserved.
+constexpr std::uint16_t kSettingBits = 0x0F3F;
 
 inline std::uint16_t ControlWord() {
     std::uint16_t cw;
@@ -37,33 +30,42 @@ inline std::uint16_t ControlWord() {
     return cw;
 }
 
-inline void LoadControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw) : "memory"); }
+inline void LoadControlWord(std::uint16_t cw) {
+    asm volatile("fldcw %0" : : "m"(cw) : "memory");
+}
 
 inline std::uint16_t StatusWord() {
     std::uint16_t sw;
-    asm volatile("fnstsw %0" : "=m"(sw) : : "memory");
+    asm volatile("fnstsw %0" : "=a"(sw) : : "memory");
     return sw;
 }
 
-inline std::uint16_t ExceptionFlags() { return StatusWord() & (kAllExceptions | kStackFault); }
-
-inline void ClearExceptionFlags() { asm volatile("fnclex" : : : "memory"); }
-
-// fnstenv masks every exception as a side effect; reloading the saved image
-// at once undoes that.
-inline Environment SaveEnvironment() {
-    Environment env;
-    asm volatile("fnstenv %0\n\tfldenv %0" : "=m"(env) : : "memory");
-    return env;
+inline std::uint16_t ExceptionFlags() {
+    return StatusWord() & (kAllExceptions | kStackFault);
 }
 
-// Also reloads the tag word saved on entry, which marks the register stack
-// empty: the clobbers keep the compiler from holding a value there across it.
-inline void RestoreEnvironment(const Environment& env) {
-    asm volatile("fldenv %0"
-                 :
-                 : "m"(env)
-                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+inline void ClearExceptionFlags() {
+    asm volatile("fnclex" : : : "memory");
+}
+
+// Keeps `flags` of the exception flags and the error-summary and busy bits
+// as they are and clears the others, in one environment round trip. fnstenv
+// and fldenv are slow microcode, so this is only for the rare case where
+// flags must be told apart. The tag word goes back as it was stored, so the
+// register stack is untouched.
+inline void KeepOnlyExceptionFlags(std::uint16_t flags) {
+    struct {
+        std::uint16_t controlWord;
+        std::uint16_t unused0;
+        std::uint16_t statusWord;
+        std::uint16_t unused1;
+        std::uint32_t rest[5];
+    } env;
+    asm volatile("fnstenv %0" : "=m"(env) : : "memory");
+    constexpr std::uint16_t kFlagBits = kAllExceptions | kStackFault | 0x8080;
+    env.statusWord =
+        static_cast<std::uint16_t>((env.statusWord & ~kFlagBits) | (flags & kFlagBits));
+    asm volatile("fldenv %0" : : "m"(env) : "memory");
 }
 
 // Makes the compiler finish computing `value` before the next asm statement
@@ -71,6 +73,12 @@ inline void RestoreEnvironment(const Environment& env) {
 template <typename T>
 inline void Settle(T& value) {
     asm volatile("" : "+m"(value) : : "memory");
+}
+
+// Keeps the compiler from computing with `value` before this point.
+template <typename T>
+inline void Pin(T& value) {
+    asm volatile("" : "+r"(value) : : "memory");
 }
 
 }  // namespace x87

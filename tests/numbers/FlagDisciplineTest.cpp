@@ -81,6 +81,18 @@ TEST_F(NumberTextTest, ReadingKeepsFlagsTheCallerAlreadyHad) {
     }
 }
 
+// Flags of its own may be cleared wholesale only when the caller had none.
+TEST_F(NumberTextTest, ReadingClearsOnlyItsOwnFlagsBesideTheCallers) {
+    volatile Extended zero = 0.0L;
+    zero = 1.0L / zero;
+    const std::uint16_t before = x87::ExceptionFlags();
+    ASSERT_EQ(before, x87::kZeroDivide);
+    for (const char* text : {"0,1", "1E-60", "12345678901234567890123E40", "1E4933", "1E-4940"}) {
+        Read(text);
+        ExpectStateKept(text, kCallerSettings[0], before);
+    }
+}
+
 const Extended kValues[] = {
     1.0L,
     -0.1L,

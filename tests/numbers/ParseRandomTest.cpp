@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ExactModel.h"
 #include "NumberTextFixture.h"
@@ -92,6 +93,57 @@ TEST_F(NumberTextTest, ParseAgreesWithTheModel) {
     // The generator reaches both ends of the range.
     EXPECT_GT(rejected, kCases / 20);
     EXPECT_GT(denormal, kCases / 40);
+}
+
+// Field-sized texts: up to 40 digits and scales within one small-table step,
+// around 2^64 where the accumulator starts to round, and ties at the
+// accumulator and at the scaling.
+NumberParts FieldSized(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<int> exponent(-45, 45);
+    NumberParts p;
+    p.negative = (random() & 1) != 0;
+    p.integerDigits = Digits(random, length(random));
+    p.fractionDigits = Digits(random, (random() & 1) != 0 ? length(random) : 0);
+    if (p.integerDigits.empty() && p.fractionDigits.empty()) p.integerDigits.push_back('0');
+    p.exponent = exponent(random);
+    return p;
+}
+
+std::string TextOf(const NumberParts& p) {
+    std::string text = p.negative ? "-" : "";
+    text += p.integerDigits;
+    if (!p.fractionDigits.empty()) {
+        text += ',';
+        text += p.fractionDigits;
+    }
+    if (p.exponent != 0) {
+        text += 'E';
+        text += std::to_string(p.exponent);
+    }
+    return text;
+}
+
+TEST_F(NumberTextTest, ParseAgreesWithTheModelForFieldSizedTexts) {
+    std::vector<NumberParts> cases;
+    for (const char* digits :
+         {"18446744073709551615", "18446744073709551616", "18446744073709551617",
+          "18446744073709551619", "36893488147419103235", "9223372036854775810",
+          "9223372036854775814", "99999999999999999999999"}) {
+        for (int exponent : {0, 1, -1, 7, -7, 31, -31, 32, -32}) {
+            cases.push_back({false, digits, "", exponent});
+        }
+    }
+    std::mt19937_64 random(2718);
+    for (int i = 0; i < kCases; ++i) cases.push_back(FieldSized(random));
+    for (const NumberParts& parts : cases) {
+        const std::string text = TextOf(parts);
+        const std::optional<Extended> expected = ModelParse(parts);
+        ASSERT_TRUE(expected.has_value()) << "\"" << text << "\"";
+        Extended actual = 0;
+        ASSERT_NO_THROW(actual = ParseNumberText(text)) << "\"" << text << "\"";
+        ASSERT_EQ(BitString(actual), BitString(*expected)) << "\"" << text << "\"";
+    }
 }
 
 }  // namespace
