@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Application.h"
 
@@ -80,6 +82,47 @@ void ShowRealErrorBox(const std::string& text, const std::string& caption) {
     }
 }
 
+constexpr std::string_view kConversionHead = "'";
+constexpr std::string_view kConversionTail = "' is not a valid floating point value";
+constexpr std::size_t kLongestShownFieldText = 200;
+constexpr std::size_t kShownHead = 100;
+constexpr std::size_t kShownTail = 50;
+constexpr std::string_view kEllipsis = " \u2026 ";
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// Byte offsets where the characters of a UTF-8 text begin (a stray byte counts as one).
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 || StartsCharacter(text[i])) starts.push_back(i);
+    }
+    return starts;
+}
+
+// A box holding a pasted megabyte would take seconds to appear and be wider
+// than any screen: a long field text is shown by its two ends.
+std::string ShownMessage(const Exception& error) {
+    const std::string& message = error.Message();
+    if (dynamic_cast<const EConvertError*>(&error) == nullptr ||
+        message.size() < kConversionHead.size() + kConversionTail.size() + kLongestShownFieldText ||
+        !message.starts_with(kConversionHead) || !message.ends_with(kConversionTail)) {
+        return message;
+    }
+    const std::string_view field = std::string_view(message).substr(
+        kConversionHead.size(), message.size() - kConversionHead.size() - kConversionTail.size());
+    const std::vector<std::size_t> starts = CharacterStarts(field);
+    if (starts.size() <= kLongestShownFieldText) return message;
+    std::string shown(kConversionHead);
+    shown.append(field.substr(0, starts[kShownHead]));
+    shown.append(kEllipsis);
+    shown.append(field.substr(starts[starts.size() - kShownTail]));
+    shown.append(kConversionTail);
+    return shown;
+}
+
 }  // namespace
 
 std::string ErrorBoxText(const std::string& message) {
@@ -96,7 +139,7 @@ void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
 }
 
 void ShowErrorBox(const Exception& error) {
-    const std::string text = ErrorBoxText(error.Message());
+    const std::string text = ErrorBoxText(ShownMessage(error));
     const std::string caption = TApplication::Title().toStdString();
     if (Presenter()) {
         Presenter()(text, caption);

@@ -1,5 +1,3 @@
-#include "shell/ErrorReporting.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +10,7 @@
 
 #include "numbers/ErrorKinds.h"
 #include "shell/DispatchGuard.h"
+#include "shell/ErrorReporting.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ struct ShownBox {
 
 // Records every box instead of showing it.
 class ErrorReportingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetErrorBoxPresenter([this](const std::string& text, const std::string& caption) {
             shown.push_back({text, caption});
@@ -74,9 +73,63 @@ TEST_F(ErrorReportingTest, GuardShowsTheErrorOnceWithTheApplicationTitle) {
     EXPECT_EQ(shown[0].caption, "Wurzelix");
 }
 
+std::string ConversionMessage(const std::string& field) {
+    return "'" + field + "' is not a valid floating point value";
+}
+
+// Texts up to 200 characters are shown whole; a longer one by its first 100 and
+// last 50 characters. The error itself keeps the whole text.
+TEST_F(ErrorReportingTest, LongFieldTextIsShownByItsTwoEnds) {
+    const std::string emoji = "\xF0\x9F\x98\x80";  // one character, four bytes
+    std::string head;
+    for (int i = 0; i < 100; ++i) head += (i % 10 == 0) ? emoji : std::string(1, 'a' + i % 26);
+    const std::string tail(50, 'z');
+    struct Case {
+        std::string field;
+        std::string shown;
+    };
+    const std::string twoHundred = head + std::string(50, 'm') + tail;
+    const Case cases[] = {
+        {twoHundred, twoHundred},
+        {head + std::string(51, 'm') + tail, head + " \xE2\x80\xA6 " + tail},
+        {head + std::string(1000000, 'm') + tail, head + " \xE2\x80\xA6 " + tail},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        const std::string message = ConversionMessage(c.field);
+        std::string kept;
+        RunGuarded([&] {
+            try {
+                throw EConvertError(message);
+            } catch (const EConvertError& error) {
+                kept = error.Message();
+                throw;
+            }
+        });
+        EXPECT_EQ(kept, message);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, ConversionMessage(c.shown) + ".");
+    }
+}
+
+// Whatever a field held reaches the box byte for byte, and nothing in it acts
+// as a format or as markup.
+TEST_F(ErrorReportingTest, HostileFieldTextsReachTheBoxUnchanged) {
+    const std::string fields[] = {
+        "50%",          "%s%s%s%n%n",           "'quoted' \"double\"", std::string("nul\0byte", 8),
+        "\x01\x1B[31m", "\xE2\x80\x8F\xD7\x90", "\xFF\xFE invalid",    "<b>bold</b>&amp;",
+    };
+    for (const std::string& field : fields) {
+        shown.clear();
+        RunGuarded([&] { throw EConvertError(ConversionMessage(field)); });
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, ConversionMessage(field) + ".");
+    }
+}
+
 TEST_F(ErrorReportingTest, AbortIsDroppedSilently) {
     class EMyAbort : public EAbort {
-    public:
+      public:
         using EAbort::EAbort;
     };
     RunGuarded([] { throw EAbort("never shown"); });
@@ -93,7 +146,7 @@ TEST_F(ErrorReportingTest, ForeignExceptionsAreCaughtToo) {
 
 TEST_F(ErrorReportingTest, ErrorEscapingAnEventHandlerIsReportedByTheApplication) {
     class Throwing : public QObject {
-    protected:
+      protected:
         bool event(QEvent* event) override {
             if (event->type() == QEvent::User) {
                 throw EZeroDivide();
