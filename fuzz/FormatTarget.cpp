@@ -3,7 +3,7 @@
 // unnormals, pseudo-denormals, pseudo-infinities and NaN payloads all come
 // along. An eleventh byte, if any, picks the separator. Writing never crashes,
 // gives at most 23 characters, raises no fault, and for a finite normal
-// value gives a text that reads back.
+// value gives a text that reads back to a value written as the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,12 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool normal = fields.biasedExponent != 0 && fields.biasedExponent != kSpecialExponent &&
                         (fields.significand & kIntegerBit) != 0;
     if (normal) {
+        Extended value = 0.0L;
         try {
-            ParseNumberText(text);
+            value = ParseNumberText(text);
         } catch (const EConvertError&) {
             Finding("the text of a normal value does not read back",
                     input() + " -> " + Shown(text));
         }
+        // Fifteen digits just above 2^-16382 may stand for a value below it,
+        // which reads back as a denormal and is written as 0.
+        const bool belowNormal = FieldsOf(value).biasedExponent == 0;
+        const std::string again = FormatNumberText(value);
+        Require(belowNormal || again == text, "the text read back is written differently",
+                [&] { return input() + " -> " + Shown(text) + " -> " + Shown(again); });
     }
     ResetFloatingPointState();
     return 0;
