@@ -1,8 +1,8 @@
 // Reading arbitrary bytes. The first byte picks the separator ("," and "."
-// pick themselves), the rest is
-// the field text. Reading either gives a value or throws EConvertError, never
-// anything else; it leaves no flag set and the control word as it found it;
-// and a value it gives is written, read and written again to the same text.
+// pick themselves), the rest is the field text. Reading either gives a value
+// or throws EConvertError quoting the text unchanged, never anything else; it
+// leaves no flag set and the control word as it found it; and a value it
+// gives is written, read and written again to the same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,11 +27,20 @@ std::string Input(std::string_view text) {
     return Shown(std::string(text)) + " with '" + DecimalSeparator() + "'";
 }
 
+// The message holds the text exactly as given, whatever bytes it has.
+bool QuotesUnchanged(std::string_view message, std::string_view text) {
+    constexpr std::string_view kEnd = "' is not a valid floating point value";
+    return message.size() == 1 + text.size() + kEnd.size() && message.front() == '\'' &&
+           message.substr(1, text.size()) == text && message.substr(1 + text.size()) == kEnd;
+}
+
 bool Read(std::string_view text, Extended& value) {
     try {
         value = ParseNumberText(text);
         return true;
-    } catch (const EConvertError&) {
+    } catch (const EConvertError& error) {
+        Require(QuotesUnchanged(error.Message(), text), "the rejection misquotes the text",
+                [&] { return Input(text) + ": " + Shown(error.Message()); });
         return false;
     } catch (const std::exception& error) {
         Finding("reading threw something else", Input(text) + ": " + error.what());
