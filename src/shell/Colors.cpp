@@ -8,13 +8,15 @@ namespace {
 struct ColorSource {
     TColor color;
     QPalette::ColorRole role;
-    QPalette::ColorRole blendWith;  // NoRole: the role alone
+    QPalette::ColorRole blendWith;  // NoRole: the role alone, else a quarter of this one
     QRgb fixed;                     // used when role is NoRole
 };
 
 // The desktop palette has no role for an inactive title's text. The fields that
-// a solver fills must still read as grey against the white input fields, so it
-// is half way between the field background and the mid tone.
+// a solver fills must still read as grey against the input fields, on a light
+// scheme and a dark one alike, so it is the field background moved a quarter
+// of the way towards the text colour: light grey on white, dark grey on black.
+// (The mid tone of a dark scheme is too close to its field background.)
 constexpr std::array<ColorSource, 10> kColorSources{{
     {TColor::clBtnFace, QPalette::Button, QPalette::NoRole, 0},
     {TColor::clBtnHighlight, QPalette::Light, QPalette::NoRole, 0},
@@ -22,14 +24,16 @@ constexpr std::array<ColorSource, 10> kColorSources{{
     {TColor::clWindowFrame, QPalette::Shadow, QPalette::NoRole, 0},
     {TColor::clWindow, QPalette::Base, QPalette::NoRole, 0},
     {TColor::clWindowText, QPalette::Text, QPalette::NoRole, 0},
-    {TColor::clInactiveCaptionText, QPalette::Base, QPalette::Mid, 0},
+    {TColor::clInactiveCaptionText, QPalette::Base, QPalette::Text, 0},
     {TColor::clHighlightText, QPalette::HighlightedText, QPalette::NoRole, 0},
     {TColor::clNavy, QPalette::NoRole, QPalette::NoRole, qRgb(0, 0, 128)},
     {TColor::clRed, QPalette::NoRole, QPalette::NoRole, qRgb(255, 0, 0)},
 }};
 
+// Three parts of a to one of b.
 QColor Blend(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+    return QColor((3 * a.red() + b.red()) / 4, (3 * a.green() + b.green()) / 4,
+                  (3 * a.blue() + b.blue()) / 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
-// The program's icon, 32 x 32 in a few flat colours (no antialiasing, as an
-// icon of 16 colours would be): a root sign over an x.
+// The program's icon: the menu's drawing, rendered at every hicolor size at
+// build time and compiled in, so the title bar shows the same picture as the
+// menu and a 2x screen gets a bitmap of its own size instead of a blown-up one.
 QIcon ProgramIcon();

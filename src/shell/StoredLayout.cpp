@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Accessibility.h"
 #include "KeyboardRules.h"
 #include "TBitBtn.h"
 #include "TEdit.h"
@@ -112,8 +113,10 @@ BuiltLayout BuildStoredLayout(TForm& form, const TFormSpec& formSpec,
     }
     for (const TControlSpec& spec : specs) {
         if (!spec.focusControl) continue;
-        static_cast<TLabel*>(built.controls.at(Text(spec.name)))
-            ->setBuddy(built.controls.at(Text(spec.focusControl)));
+        auto* label = static_cast<TLabel*>(built.controls.at(Text(spec.name)));
+        QWidget* field = built.controls.at(Text(spec.focusControl));
+        label->setBuddy(field);
+        field->setAccessibleName(FieldNameFromLabel(label->Caption()));
     }
 
     std::vector<KeyboardRules::TabEntry> tabOrderList;

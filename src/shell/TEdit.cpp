@@ -59,10 +59,16 @@ void TEdit::ApplyColors() {
     // the focus shows no selection.
     own.setColor(QPalette::Inactive, QPalette::Highlight, ResolveColor(color_, desktop));
     own.setColor(QPalette::Inactive, QPalette::HighlightedText, ResolveColor(fontColor_, desktop));
+    applyingColors_ = true;
     setPalette(own);
+    applyingColors_ = false;
 }
 
 void TEdit::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange) ApplyColors();
+    // A field with colours of its own is not sent ApplicationPaletteChange; a
+    // new desktop palette reaches it as a PaletteChange of its inherited roles.
+    const bool paletteChanged =
+        event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange;
+    if (paletteChanged && !applyingColors_) ApplyColors();
     QLineEdit::changeEvent(event);
 }

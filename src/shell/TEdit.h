@@ -34,4 +34,5 @@ class TEdit : public QLineEdit {
 
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
+    bool applyingColors_ = false;
 };

@@ -1,5 +1,7 @@
 #include "TForm.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,9 +23,18 @@ class ClientArea : public QWidget {
     }
 };
 
+// Built as a scroll area, the form would read to a screen reader as a plain
+// filler; it is the program's window and must read as one (a frame on AT-SPI).
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("TForm") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new ClientArea(this)) {
+    static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);

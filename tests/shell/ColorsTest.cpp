@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "shell/Colors.h"
+#include "support/DarkPalette.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ TEST(ResolveColor, MapsSystemColoursToPaletteRoles) {
     EXPECT_EQ(ResolveColor(clWindow, palette), QColor(250, 250, 250));
     EXPECT_EQ(ResolveColor(clWindowText, palette), QColor(1, 2, 3));
     EXPECT_EQ(ResolveColor(clHighlightText, palette), QColor(200, 210, 220));
-    EXPECT_EQ(ResolveColor(clInactiveCaptionText, palette), QColor(200, 200, 200));
+    EXPECT_EQ(ResolveColor(clInactiveCaptionText, palette), QColor(187, 188, 188));
 }
 
 TEST(ResolveColor, FixedColoursIgnoreThePalette) {
-    for (const QPalette& palette : {Distinct(), QApplication::palette()}) {
+    for (const QPalette& palette : {Distinct(), QApplication::palette(), DarkPalette()}) {
         EXPECT_EQ(ResolveColor(clNavy, palette), QColor(0, 0, 128));
         EXPECT_EQ(ResolveColor(clRed, palette), QColor(255, 0, 0));
     }
@@ -41,6 +42,20 @@ TEST(ResolveColor, InactiveCaptionTextIsAGreyDistinctFromTheFieldBackground) {
     const QColor field = ResolveColor(clWindow, palette);
     EXPECT_LT(grey.hsvSaturation(), 30);
     EXPECT_LT(grey.lightness() + 10, field.lightness());
+}
+
+// On a dark scheme the fields are dark with light text, and the filled fields
+// are still a grey that stands apart from them.
+TEST(ResolveColor, DarkSchemeGivesDarkFieldsLightTextAndAGreyThatStandsApart) {
+    const QPalette palette = DarkPalette();
+    const QColor field = ResolveColor(clWindow, palette);
+    const QColor text = ResolveColor(clWindowText, palette);
+    const QColor grey = ResolveColor(clInactiveCaptionText, palette);
+    EXPECT_LT(field.lightness(), 64);
+    EXPECT_GT(text.lightness(), 192);
+    EXPECT_LT(grey.hsvSaturation(), 30);
+    EXPECT_GT(grey.lightness(), field.lightness() + 30);
+    EXPECT_LT(grey.lightness() + 60, text.lightness());
 }
 
 }  // namespace

@@ -14,6 +14,14 @@ TEST_F(Form1Test, TitleBarReadsForm1AndTheApplicationIsWurzelix) {
     EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
 }
 
+// Screen readers take the window for the program's frame, not a plain area.
+TEST_F(Form1Test, ReadsAsAWindowNamedForm1) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Window);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Form1"));
+}
+
 TEST_F(Form1Test, StartsWithTheCaretInAEdit) {
     EXPECT_EQ(Focused(), QStringLiteral("aEdit"));
 }
@@ -173,15 +181,32 @@ TEST_P(AccessibleNameTest, ScreenReadersHearWhatIsShown) {
     EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(GetParam().name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, AccessibleNameTest,
-                         ::testing::Values(Named{"aEdit", "a ="}, Named{"bEdit", "b ="},
-                                           Named{"cEdit", "c ="}, Named{"pEdit", "p ="},
-                                           Named{"qEdit", "q ="},
-                                           Named{"BeendenButton", "Programm beenden"},
-                                           Named{"PQButton", "Mit PQ-Formel lösen"},
-                                           Named{"zuruecksetztenButton", "Werte zurücksetzen"},
-                                           Named{"Titel", "Wurzelix 2.0"},
-                                           Named{"Label6", "wobei   p = b/a   und   q = c/a"}),
-                         [](const auto& info) { return std::string(info.param.control); });
+// Fields are named by their letter alone; buttons by their caption as it reads.
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AccessibleNameTest,
+    ::testing::Values(Named{"aEdit", "a"}, Named{"bEdit", "b"}, Named{"cEdit", "c"},
+                      Named{"pEdit", "p"}, Named{"qEdit", "q"},
+                      Named{"BeendenButton", "Programm beenden"}, Named{"HilfeButton", "Hilfe"},
+                      Named{"InfoButton", "Programminfo"}, Named{"PQButton", "Mit PQ-Formel lösen"},
+                      Named{"abcButton", "Mit ABC-Formel lösen"},
+                      Named{"zuruecksetztenButton", "Werte zurücksetzen"},
+                      Named{"Titel", "Wurzelix 2.0"}, Named{"Panel1", "x² + px + q = 0"},
+                      Named{"Label6", "wobei   p = b/a   und   q = c/a"}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+// After a command the result panel and the message labels read what they show.
+TEST_F(Form1Test, ResultAndMessagesReadTheirNewText) {
+    Type(form->pEdit, QStringLiteral("2"));
+    Type(form->qEdit, QStringLiteral("-3"));
+    Click(form->PQButton);
+    const auto name = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(form->Anzeigepanel),
+              QStringLiteral("Es gibt zwei Lösungen. x1 ist 1 x2 ist -3"));
+    Click(form->InfoButton);
+    EXPECT_EQ(name(form->Anzeigelabel1), form->Anzeigelabel1->Caption());
+    EXPECT_TRUE(name(form->Anzeigelabel1).startsWith(QStringLiteral("Dieses Programm")));
+}
 
 }  // namespace

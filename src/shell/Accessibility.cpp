@@ -1,0 +1,9 @@
+#include "Accessibility.h"
+
+#include "Mnemonic.h"
+
+QString FieldNameFromLabel(const QString& caption) {
+    QString name = WithoutMnemonicMarkers(caption).trimmed();
+    if (name.endsWith(u'=')) name.chop(1);
+    return name.trimmed();
+}
