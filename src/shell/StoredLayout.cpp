@@ -18,53 +18,49 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8 ? utf8 : "");
 }
 
+// Place, colours and font, the same for every class. Labels and edit fields
+// re-fit themselves to a new font, so they take it through their own setter.
+template <typename Control>
+Control* Place(const TControlSpec& spec, QWidget* parent) {
+    auto* control = new Control(parent);
+    control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    control->SetColor(spec.color);
+    control->SetFontColor(spec.fontColor);
+    if constexpr (requires { control->SetFont(MakeFont(spec.font)); }) {
+        control->SetFont(MakeFont(spec.font));
+    } else {
+        control->setFont(MakeFont(spec.font));
+    }
+    return control;
+}
+
 QWidget* Create(const TControlSpec& spec, QWidget* parent, const HandlerResolver& resolve) {
     const QString caption = Text(spec.caption);
     switch (spec.controlClass) {
         case TControlClass::Label: {
-            auto* label = new TLabel(parent);
-            label->setGeometry(spec.left, spec.top, spec.width, spec.height);
-            label->SetColor(spec.color);
-            label->SetFontColor(spec.fontColor);
-            label->SetFont(MakeFont(spec.font));
+            auto* label = Place<TLabel>(spec, parent);
             label->SetCaption(caption);
             return label;
         }
         case TControlClass::Edit: {
-            auto* edit = new TEdit(parent);
-            edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
-            edit->SetColor(spec.color);
-            edit->SetFontColor(spec.fontColor);
-            edit->SetFont(MakeFont(spec.font));
+            auto* edit = Place<TEdit>(spec, parent);
             edit->SetText(caption);
             return edit;
         }
         case TControlClass::BitBtn: {
-            auto* button = new TBitBtn(parent);
-            button->setGeometry(spec.left, spec.top, spec.width, spec.height);
-            button->SetColor(spec.color);
-            button->SetFontColor(spec.fontColor);
-            button->setFont(MakeFont(spec.font));
+            auto* button = Place<TBitBtn>(spec, parent);
             button->SetKind(spec.kind);
             button->SetCaption(caption);
             if (spec.onClick) button->SetOnClick(resolve(spec.onClick, button));
             return button;
         }
         case TControlClass::GroupBox: {
-            auto* group = new TGroupBox(parent);
-            group->setGeometry(spec.left, spec.top, spec.width, spec.height);
-            group->SetColor(spec.color);
-            group->SetFontColor(spec.fontColor);
-            group->setFont(MakeFont(spec.font));
+            auto* group = Place<TGroupBox>(spec, parent);
             group->SetCaption(caption);
             return group;
         }
         case TControlClass::Panel: {
-            auto* panel = new TPanel(parent);
-            panel->setGeometry(spec.left, spec.top, spec.width, spec.height);
-            panel->SetColor(spec.color);
-            panel->SetFontColor(spec.fontColor);
-            panel->setFont(MakeFont(spec.font));
+            auto* panel = Place<TPanel>(spec, parent);
             panel->SetCaption(caption);
             return panel;
         }
