@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -85,8 +86,22 @@ void BM_PqCommand(benchmark::State& state) {
         const auto& input = texts[turn++ & 1];
         form->pEdit->SetText(input[0]);
         form->qEdit->SetText(input[1]);
+        if constexpr (!kRepaint) {
+            // Between typing and the click the loop has painted the fields.
+            state.PauseTiming();
+            form->repaint();
+            state.ResumeTiming();
+        }
         ClickOn(form->PQButton);
-        if constexpr (kRepaint) form->repaint();
+        if constexpr (kRepaint) {
+            form->repaint();
+        } else {
+            // The loop paints between two clicks; that paint is timed in
+            // the repainted variant only, which times every paint.
+            state.PauseTiming();
+            form->repaint();
+            state.ResumeTiming();
+        }
     }
     ExpectSolved(form->Anzeigepanel);
 }
@@ -105,8 +120,22 @@ void BM_AbcCommand(benchmark::State& state) {
         form->aEdit->SetText(input[0]);
         form->bEdit->SetText(input[1]);
         form->cEdit->SetText(input[2]);
+        if constexpr (!kRepaint) {
+            // Between typing and the click the loop has painted the fields.
+            state.PauseTiming();
+            form->repaint();
+            state.ResumeTiming();
+        }
         ClickOn(form->abcButton);
-        if constexpr (kRepaint) form->repaint();
+        if constexpr (kRepaint) {
+            form->repaint();
+        } else {
+            // The loop paints between two clicks; that paint is timed in
+            // the repainted variant only, which times every paint.
+            state.PauseTiming();
+            form->repaint();
+            state.ResumeTiming();
+        }
     }
     ExpectSolved(form->Anzeigepanel);
 }
@@ -145,8 +174,22 @@ void BM_BareCommand(benchmark::State& state) {
         const auto& input = texts[turn++ & 1];
         p->setText(input[0]);
         q->setText(input[1]);
+        if constexpr (!kRepaint) {
+            // Between typing and the click the loop has painted the fields.
+            state.PauseTiming();
+            window.repaint();
+            state.ResumeTiming();
+        }
         ClickOn(button);
-        if constexpr (kRepaint) window.repaint();
+        if constexpr (kRepaint) {
+            window.repaint();
+        } else {
+            // The loop paints between two clicks; that paint is timed in
+            // the repainted variant only, which times every paint.
+            state.PauseTiming();
+            window.repaint();
+            state.ResumeTiming();
+        }
     }
 }
 
@@ -163,6 +206,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ResetFloatingPointState();
     TApplication app(argc, argv);
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(classic);
+    }
     SetDecimalSeparator(',');
     SetErrorBoxPresenter([](const std::string& text, const std::string& caption) {
         std::fprintf(stderr, "error box \"%s\": %s\n", caption.c_str(), text.c_str());
