@@ -41,15 +41,17 @@ void ClickOn(QWidget* button) {
     QCoreApplication::sendEvent(button, &release);
 }
 
+// Made once, and gone before the application object.
+std::unique_ptr<TForm1> shownForm;
+
 TForm1* ShownForm() {
-    static std::unique_ptr<TForm1> form = [] {
-        auto shown = std::make_unique<TForm1>();
-        shown->show();
-        shown->activateWindow();
-        if (!QTest::qWaitForWindowExposed(shown.get())) std::abort();
-        return shown;
-    }();
-    return form.get();
+    if (!shownForm) {
+        shownForm = std::make_unique<TForm1>();
+        shownForm->show();
+        shownForm->activateWindow();
+        if (!QTest::qWaitForWindowExposed(shownForm.get())) std::abort();
+    }
+    return shownForm.get();
 }
 
 struct PqInput {
@@ -218,5 +220,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shownForm.reset();
     return 0;
 }
