@@ -1,5 +1,6 @@
 #include "TBitBtn.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -26,21 +27,25 @@ void TBitBtn::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
     setAccessibleName(WithoutMnemonicMarkers(caption));
+    ForgetLooks();
     update();
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
+    ForgetLooks();
     update();
 }
 
 void TBitBtn::SetFontColor(TColor color) {
     fontColor_ = color;
+    ForgetLooks();
     update();
 }
 
 void TBitBtn::SetColor(TColor color) {
     color_ = color;
+    ForgetLooks();
     update();
 }
 
@@ -57,7 +62,45 @@ bool TBitBtn::IsArmed() const {
 }
 
 void TBitBtn::paintEvent(QPaintEvent*) {
+    const bool pressed = isDown();
+    const bool armed = IsArmed();
+    const bool focused = hasFocus();
+    QPixmap& look = looks_[(pressed ? 1 : 0) | (armed ? 2 : 0) | (focused ? 4 : 0)];
+    const qreal ratio = devicePixelRatioF();
+    if (look.isNull() || look.devicePixelRatio() != ratio) {
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        QPainter onLook(&look);
+        PaintLook(onLook, pressed, armed, focused);
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, look);
+}
+
+void TBitBtn::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+            ForgetLooks();
+            break;
+        default:
+            break;
+    }
+    QPushButton::changeEvent(event);
+}
+
+void TBitBtn::resizeEvent(QResizeEvent* event) {
+    ForgetLooks();
+    QPushButton::resizeEvent(event);
+}
+
+void TBitBtn::ForgetLooks() {
+    looks_.fill(QPixmap());
+}
+
+void TBitBtn::PaintLook(QPainter& painter, bool pressed, bool armed, bool focused) const {
     const QPalette& colors = palette();
     const QColor face = ResolveColor(color_, colors);
     const QColor highlight = ResolveColor(clBtnHighlight, colors);
@@ -66,11 +109,10 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), face);
 
     QRect edge = rect();
-    if (IsArmed()) {
+    if (armed) {
         DrawEdge(painter, edge, frame, frame);
         edge.adjust(1, 1, -1, -1);
     }
-    const bool pressed = isDown();
     if (pressed) {
         DrawEdge(painter, edge, shadow, shadow);
     } else {
@@ -90,7 +132,7 @@ void TBitBtn::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(left + kGlyphSize + kGlyphGap, shift, textWidth + 1, height()),
                      kCaptionFlags | Qt::AlignLeft | Qt::AlignVCenter, caption_);
 
-    if (hasFocus()) {
+    if (focused) {
         DrawFocusMark(painter,
                       rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
                       ResolveColor(clWindowText, colors));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "ButtonKinds.h"
@@ -33,8 +35,17 @@ class TBitBtn : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void PaintLook(QPainter& painter, bool pressed, bool armed, bool focused) const;
+    void ForgetLooks();
+
+    // Every click repaints the button twice (down, then up), so each look
+    // it has shown is kept, by pressed, armed and focused, until something
+    // it is drawn from changes.
+    std::array<QPixmap, 8> looks_;
     QString caption_;
     TBitBtnKind kind_ = TBitBtnKind::bkNone;
     TColor fontColor_ = clWindowText;

@@ -19,13 +19,17 @@ void TEdit::SetText(const QString& text) {
     update();
 }
 
+// An unchanged colour is left alone: setting the palette costs more than the
+// rest of a solve command.
 void TEdit::SetColor(TColor color) {
+    if (color == color_) return;
     color_ = color;
     ApplyColors();
     update();
 }
 
 void TEdit::SetFontColor(TColor color) {
+    if (color == fontColor_) return;
     fontColor_ = color;
     ApplyColors();
     update();

@@ -52,6 +52,8 @@ void TLabel::SetFontSizePoints(int points) {
 }
 
 void TLabel::SetFontPixelHeight(int pixels) {
+    // The same size is no change of font: no new measuring.
+    if (font().pixelSize() == pixels) return;
     QFont changed = font();
     changed.setPixelSize(pixels);
     SetFont(changed);

@@ -28,6 +28,7 @@ void TPanel::SetFontSizePoints(int points) {
 }
 
 void TPanel::SetFontPixelHeight(int pixels) {
+    if (font().pixelSize() == pixels) return;
     QFont changed = font();
     changed.setPixelSize(pixels);
     setFont(changed);

@@ -1,0 +1,62 @@
+// Start-up, the message loop and the end of the program.
+
+#include "StartUp.h"
+
+#include <QStyleFactory>
+#include <exception>
+#include <optional>
+
+#include "Wurzelix20.h"
+#include "numbers/NumberText.h"
+#include "shell/Application.h"
+#include "shell/ErrorReporting.h"
+#include "shell/FloatingPointSetting.h"
+#include "shell/Fonts.h"
+#include "shell/LocaleWatch.h"
+#include "shell/ProgramIcon.h"
+
+namespace {
+
+// An error outside every dispatch guard (only a failure of the platform itself
+// can cause one) ends the program after the last-resort box.
+int EndAfterLastResort(const Exception& error) {
+    ResetFloatingPointState();
+    ShowLastResortBox(error);
+    return 1;
+}
+
+}  // namespace
+
+int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& afterShow) {
+    ResetFloatingPointState();
+    ReadNumberFormatSettings();
+    std::optional<TApplication> app;
+    try {
+        app.emplace(argc, argv);
+        // The classic raised and sunken look of the edit fields.
+        if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+            QApplication::setStyle(classic);
+        }
+        QApplication::setWindowIcon(ProgramIcon());
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Wurzelix"));
+        ScreenPixelsPerInch();
+        LocaleWatch localeWatch(&*app);
+
+        app->SetTitle(QStringLiteral("Wurzelix"));
+
+        TForm1 Form1;
+        // Qt on this desktop gives no start-up request to open maximised or
+        // minimised, so the window always opens normal, at its stored place.
+        Form1.show();
+        Form1.activateWindow();
+        if (afterShow) afterShow(Form1);
+        app->exec();
+    } catch (const Exception& error) {
+        return EndAfterLastResort(error);
+    } catch (const std::exception& error) {
+        return EndAfterLastResort(Exception(error.what()));
+    } catch (...) {
+        return EndAfterLastResort(Exception("Unknown error"));
+    }
+    return 0;
+}
