@@ -298,8 +298,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!output) continue;
         const std::string shown = Utf8(output->Text());
         const std::string wanted = done ? outputTexts[i] : Utf8(kMarkers[i]);
-        Require(output->Color() == outputColor && shown == wanted, "wrong output field",
-                [&] { return input + ": " + Shown(shown) + " instead of " + Shown(wanted); });
+        Require(output->Color() == outputColor && shown == wanted, "wrong output field", [&] {
+            return input + ": " + Shown(shown) + " on colour " +
+                   std::to_string(static_cast<int>(output->Color())) + " instead of " +
+                   Shown(wanted) + " on " + std::to_string(static_cast<int>(outputColor));
+        });
     }
 
     const std::string panel = Utf8(form.Anzeigepanel->Caption());
