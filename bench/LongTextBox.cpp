@@ -1,21 +1,38 @@
-// How long a pasted megabyte takes: into the field, and from the key that runs
-// the pq command to the error box on screen. Prints milliseconds; run
-// offscreen or on a display.
+// How long a pasted long text takes: the paste itself (Ctrl+V from the
+// clipboard), the key that runs the pq command up to the error box on screen,
+// and single keys in the field afterwards. Prints milliseconds; run offscreen
+// or on a display. The argument is the text size in KiB (default 1024).
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Wurzelix20.h"
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
 #include "shell/FloatingPointSetting.h"
 
+namespace {
+
+// Milliseconds for one key in the focused field, painting included.
+double TimeKey(QWidget* field, Qt::Key key) {
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(field, key);
+    QCoreApplication::processEvents();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const int kib = argc > 1 ? std::atoi(argv[1]) : 1024;
     ResetFloatingPointState();
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Wurzelix"));
@@ -24,13 +41,15 @@ int main(int argc, char** argv) {
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
 
-    const QString megabyte(1 << 20, QLatin1Char('7'));
+    QGuiApplication::clipboard()->setText(QString(kib * 1024, QLatin1Char('7')) +
+                                          QStringLiteral("x"));
+    form.pEdit->setFocus(Qt::TabFocusReason);
     QElapsedTimer clock;
     clock.start();
-    form.pEdit->setFocus();
-    form.pEdit->SetText(megabyte + QStringLiteral("x"));
+    QTest::keyClick(form.pEdit, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
     const double pasteMs = clock.nsecsElapsed() / 1e6;
+    std::printf("field holds %lld characters\n", static_cast<long long>(form.pEdit->Text().size()));
 
     double boxMs = -1;
     QTimer::singleShot(0, [&] {
@@ -44,16 +63,15 @@ int main(int argc, char** argv) {
     });
     clock.restart();
     QTest::keyClick(form.pEdit, Qt::Key_Return);
-    const double typeMs = [&] {
-        QElapsedTimer typing;
-        typing.start();
-        QTest::keyClick(form.pEdit, Qt::Key_End);
-        QTest::keyClick(form.pEdit, Qt::Key_Backspace);
-        QCoreApplication::processEvents();
-        return typing.nsecsElapsed() / 1e6;
-    }();
-    std::printf("paste 1 MB into the field: %.1f ms\n", pasteMs);
-    std::printf("Enter to error box shown: %.1f ms\n", boxMs);
-    std::printf("one key in the 1 MB field: %.1f ms\n", typeMs);
+    const double enterMs = clock.nsecsElapsed() / 1e6;
+
+    const double endMs = TimeKey(form.pEdit, Qt::Key_End);
+    const double backspaceMs = TimeKey(form.pEdit, Qt::Key_Backspace);
+    const double typeMs = TimeKey(form.pEdit, Qt::Key_5);
+    const double leftMs = TimeKey(form.pEdit, Qt::Key_Left);
+    std::printf("paste %d KiB into the field (Ctrl+V): %.1f ms\n", kib, pasteMs);
+    std::printf("Enter to error box shown: %.1f ms (box closed after %.1f ms)\n", boxMs, enterMs);
+    std::printf("one key in the field: End %.1f ms, Backspace %.1f ms, 5 %.1f ms, Left %.1f ms\n",
+                endMs, backspaceMs, typeMs, leftMs);
     return 0;
 }

@@ -1,0 +1,326 @@
+// The two solver commands on arbitrary field texts, run by their buttons on
+// the real window (offscreen). The first byte picks the command (odd: abc,
+// even: pq, so "a" and "p" pick themselves), the second the separator, and
+// the rest is the field texts split at "|" (p|q or a|b|c; missing ones are
+// empty, the last takes any further "|").
+//
+// Before each command the screen is set so that every change the command may
+// or may not make shows: inputs on the grey it will replace, outputs on a
+// third colour with marker texts, the help text in red 9 points in the panel,
+// the credits at 10 points in the labels. Which step must fail, and with which
+// box, is worked out here from the texts, and the screen afterwards is checked
+// against the rules for that failure or for success: at most one box, the
+// right one, and the unit back on its one control setting.
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "Wurzelix20.h"
+#include "numbers/NumberText.h"
+#include "shell/Application.h"
+#include "shell/ErrorReporting.h"
+#include "shell/FloatingPointSetting.h"
+
+namespace {
+
+constexpr char kFieldSeparator = '|';
+const QString kMarkers[3] = {QStringLiteral("vorher 1"), QStringLiteral("vorher 2"),
+                             QStringLiteral("vorher 3")};
+const std::string kCaption = "Wurzelix";
+
+// Rounding to double overflows from 2^1024 - 2^970 on: above the largest
+// double by half of its last place.
+constexpr Extended kOverflowBound = 0x1.fffffffffffff8p1023L;
+
+struct Box {
+    std::string text;
+    std::string caption;
+};
+
+std::vector<Box>& Boxes() {
+    static std::vector<Box> boxes;
+    return boxes;
+}
+
+TForm1& Window() {
+    static TForm1* form = [] {
+        static int argc = 1;
+        static char name[] = "solver_fuzzer";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        ResetFloatingPointState();
+        // Lives for the whole run, like the program's own.
+        auto* app = new TApplication(argc, argv);
+        app->SetTitle(QString::fromStdString(kCaption));
+        SetErrorBoxPresenter([](const std::string& text, const std::string& caption) {
+            Boxes().push_back({text, caption});
+        });
+        auto* window = new TForm1;
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }();
+    return *form;
+}
+
+std::vector<std::string> SplitFields(std::string_view rest, std::size_t count) {
+    std::vector<std::string> fields;
+    while (fields.size() + 1 < count) {
+        const std::size_t bar = rest.find(kFieldSeparator);
+        if (bar == std::string_view::npos) break;
+        fields.emplace_back(rest.substr(0, bar));
+        rest.remove_prefix(bar + 1);
+    }
+    fields.emplace_back(rest);
+    fields.resize(count);
+    return fields;
+}
+
+std::string Utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// The conversion message as the box shows it: a field text of more than 200
+// characters by its first 100 and last 50, then the full stop.
+std::string ConversionBox(const std::string& text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    std::string shown = text;
+    if (starts.size() > 200) {
+        shown = text.substr(0, starts[100]) + " \u2026 " + text.substr(starts[starts.size() - 50]);
+    }
+    return "'" + shown + "' is not a valid floating point value.";
+}
+
+enum class Stage { Done, BeforeOutputs, AtDivision };
+
+struct Expected {
+    Stage stage = Stage::Done;
+    std::string box;
+    std::array<double, 3> values{};
+    double D = 0;
+};
+
+// Reads and rounds the inputs in the command's order; the first that fails decides.
+bool ReadInputs(const std::vector<std::string>& texts, Expected& expected) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Extended value;
+        try {
+            value = ParseNumberText(texts[i]);
+        } catch (const EConvertError&) {
+            expected = {Stage::BeforeOutputs, ConversionBox(texts[i]), {}, 0};
+            return false;
+        }
+        if (std::fabs(value) >= kOverflowBound) {
+            expected = {Stage::BeforeOutputs, "Floating point overflow.", {}, 0};
+            return false;
+        }
+        expected.values[i] = static_cast<double>(value);
+    }
+    return true;
+}
+
+bool StoreD(Extended D, Expected& expected) {
+    if (std::fabs(D) >= kOverflowBound) {
+        expected = {Stage::BeforeOutputs, "Floating point overflow.", {}, 0};
+        return false;
+    }
+    expected.D = static_cast<double>(D);
+    return true;
+}
+
+Expected ExpectPq(const std::vector<std::string>& texts) {
+    Expected expected;
+    if (!ReadInputs(texts, expected)) return expected;
+    const Extended half = expected.values[0] * 0.5L;
+    StoreD(half * half - expected.values[1], expected);
+    return expected;
+}
+
+Expected ExpectAbc(const std::vector<std::string>& texts) {
+    Expected expected;
+    if (!ReadInputs(texts, expected)) return expected;
+    const auto [a, b, c] = expected.values;
+    if (!StoreD(static_cast<Extended>(b) * b - (a * 4.0L) * c, expected)) return expected;
+    if (a == 0) {
+        expected.stage = Stage::AtDivision;
+        expected.box =
+            b == 0 ? "Invalid floating point operation." : "Floating point division by zero.";
+    }
+    return expected;
+}
+
+std::string Number(Extended value) {
+    return FormatNumberText(value);
+}
+
+std::optional<Extended> NumberOf(std::string_view text) {
+    try {
+        return ParseNumberText(text);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+// Two solutions x1, x2 of x^2 + s x + t = 0 (s = b/a, t = c/a): their sum is -s
+// and their product t, to about the 15 digits they are written with.
+bool FitsVieta(Extended x1, Extended x2, Extended s, Extended t) {
+    constexpr Extended kTolerance = 1e-12L;
+    const bool sum = std::fabs(x1 + x2 + s) <= kTolerance * (std::fabs(x1) + std::fabs(x2));
+    const bool product = std::fabs(x1 * x2 - t) <= kTolerance * (std::fabs(x1 * x2) + std::fabs(t));
+    return sum && product;
+}
+
+// The result sentence for a stored D, with x the one solution's exact text.
+void CheckSentence(const std::string& panel, double D, const std::string& oneSolution, Extended s,
+                   Extended t, const std::string& input) {
+    const std::string none = "Es gibt keine Lösung";
+    const std::string one = "Es gibt eine Lösung. x ist ";
+    const std::string two = "Es gibt zwei Lösungen. x1 ist ";
+    const std::string second = " x2 ist ";
+    const auto detail = [&] { return input + ": panel " + Shown(panel); };
+    if (!(D >= 0)) {
+        Require(panel == none, "wrong sentence for D < 0", detail);
+    } else if (D == 0) {
+        Require(panel == one + oneSolution, "wrong sentence for D = 0", detail);
+    } else {
+        Require(panel.starts_with(two), "wrong sentence for D > 0", detail);
+        const std::string numbers = panel.substr(two.size());
+        const std::size_t split = numbers.find(second);
+        Require(split != std::string::npos, "wrong sentence for D > 0", detail);
+        const std::string first = numbers.substr(0, split);
+        const std::string last = numbers.substr(split + second.size());
+        const std::optional<Extended> x1 = NumberOf(first);
+        const std::optional<Extended> x2 = NumberOf(last);
+        Require(x1 && x2 && first.size() <= 23 && last.size() <= 23, "a solution is no number text",
+                detail);
+        // A subnormal D keeps only a few bits, and the solutions inherit that.
+        if (D >= std::numeric_limits<double>::min()) {
+            Require(FitsVieta(*x1, *x2, s, t), "the solutions do not solve the equation", detail);
+        }
+    }
+}
+
+struct Fields {
+    std::array<TEdit*, 3> inputs;
+    std::array<TEdit*, 3> outputs;
+};
+
+void PrepareScreen(TForm1& form, const Fields& fields, const std::vector<std::string>& texts) {
+    form.HilfeButtonClick(nullptr);
+    form.InfoButtonClick(nullptr);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (TEdit* input = fields.inputs[i]) {
+            input->SetColor(clInactiveCaptionText);
+            input->SetText(
+                i < texts.size()
+                    ? QString::fromUtf8(texts[i].data(), static_cast<qsizetype>(texts[i].size()))
+                    : QString());
+        }
+        if (TEdit* output = fields.outputs[i]) {
+            output->SetColor(clHighlightText);
+            output->SetText(kMarkers[i]);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    TForm1& form = Window();
+    const bool abc = (data[0] & 1) != 0;
+    SetDecimalSeparator(SeparatorFromByte(data[1]));
+    const std::string_view rest(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::size_t count = abc ? 3 : 2;
+    const Fields fields =
+        abc ? Fields{{form.aEdit, form.bEdit, form.cEdit}, {form.pEdit, form.qEdit, nullptr}}
+            : Fields{{form.pEdit, form.qEdit, nullptr}, {form.aEdit, form.bEdit, form.cEdit}};
+
+    ResetFloatingPointState();
+    PrepareScreen(form, fields, SplitFields(rest, count));
+    const QString panelBefore = form.Anzeigepanel->Caption();
+    // What the fields hold is what the command reads.
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < count; ++i) texts.push_back(Utf8(fields.inputs[i]->Text()));
+    std::string input = std::string(abc ? "abc" : "pq") + " with '" + DecimalSeparator() + "'";
+    for (const std::string& text : texts) input += " " + Shown(text);
+    const Expected expected = abc ? ExpectAbc(texts) : ExpectPq(texts);
+
+    Boxes().clear();
+    (abc ? form.abcButton : form.PQButton)->Click();
+
+    const std::uint16_t control = x87::ControlWord();
+    Require(SameControl(control, DefaultFloatingPointControl), "the control word changed",
+            [&] { return input + ": " + Hex(control); });
+    const std::vector<Box> boxes = Boxes();
+    Require(boxes.size() <= 1, "more than one box", [&] { return input; });
+    const std::string box = boxes.empty() ? std::string() : boxes[0].text;
+    Require(box == expected.box, "wrong box",
+            [&] { return input + ": " + Shown(box) + " instead of " + Shown(expected.box); });
+    Require(boxes.empty() || boxes[0].caption == kCaption, "wrong caption",
+            [&] { return input + ": " + Shown(boxes[0].caption); });
+
+    for (TLabel* label : {form.Anzeigelabel1, form.Anzeigelabel2}) {
+        Require(label->Caption() == QStringLiteral(" ") && label->FontSizePoints() == 12,
+                "a message label is not cleared at 12 points", [&] { return input; });
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Require(fields.inputs[i]->Color() == clWindow && Utf8(fields.inputs[i]->Text()) == texts[i],
+                "an input field changed other than to clWindow", [&] { return input; });
+    }
+
+    const bool done = expected.stage == Stage::Done;
+    const TColor outputColor =
+        expected.stage == Stage::BeforeOutputs ? clHighlightText : clInactiveCaptionText;
+    const auto [x, y, z] = expected.values;
+    // pq: a = 1, b = p, c = q; abc: p = b/a, q = c/a (80-bit, never rounded to double).
+    const std::array<std::string, 3> outputTexts =
+        abc ? std::array<std::string, 3>{done ? Number(y / static_cast<Extended>(x)) : "",
+                                         done ? Number(z / static_cast<Extended>(x)) : "", ""}
+            : std::array<std::string, 3>{Number(1), Number(x), Number(y)};
+    for (std::size_t i = 0; i < 3; ++i) {
+        TEdit* output = fields.outputs[i];
+        if (!output) continue;
+        const std::string shown = Utf8(output->Text());
+        const std::string wanted = done ? outputTexts[i] : Utf8(kMarkers[i]);
+        Require(output->Color() == outputColor && shown == wanted, "wrong output field", [&] {
+            return input + ": " + Shown(shown) + " on colour " +
+                   std::to_string(static_cast<int>(output->Color())) + " instead of " +
+                   Shown(wanted) + " on " + std::to_string(static_cast<int>(outputColor));
+        });
+    }
+
+    const std::string panel = Utf8(form.Anzeigepanel->Caption());
+    const bool newFont = abc && done;
+    Require(form.Anzeigepanel->FontSizePoints() == (newFont ? 12 : 9) &&
+                form.Anzeigepanel->FontColor() == (newFont ? clWindowText : clRed),
+            "wrong panel font", [&] { return input; });
+    if (!done) {
+        Require(form.Anzeigepanel->Caption() == panelBefore, "the panel changed on a failure",
+                [&] { return input + ": " + Shown(panel); });
+    } else if (abc) {
+        CheckSentence(panel, expected.D, Number(-static_cast<Extended>(y) / (x * 2.0L)),
+                      y / static_cast<Extended>(x), z / static_cast<Extended>(x), input);
+    } else {
+        CheckSentence(panel, expected.D, Number(-(x * 0.5L)), x, y, input);
+    }
+
+    // Paint what the command left, hostile texts included.
+    QApplication::processEvents();
+    return 0;
+}
