@@ -18,7 +18,7 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8 ? utf8 : "");
 }
 
-// Place, colours and font, the same for every class. Labels and edit fields
+// Place, colours and font, the same for every class but the labels. Edit fields
 // re-fit themselves to a new font, so they take it through their own setter.
 template <typename Control>
 Control* Place(const TControlSpec& spec, QWidget* parent) {
@@ -38,8 +38,12 @@ QWidget* Create(const TControlSpec& spec, QWidget* parent, const HandlerResolver
     const QString caption = Text(spec.caption);
     switch (spec.controlClass) {
         case TControlClass::Label: {
-            auto* label = Place<TLabel>(spec, parent);
-            label->SetCaption(caption);
+            // A label's size is its text's: it is measured once, in its own
+            // font, and only its place comes from the layout.
+            auto* label = new TLabel(parent, MakeFont(spec.font), caption);
+            label->move(spec.left, spec.top);
+            label->SetColor(spec.color);
+            label->SetFontColor(spec.fontColor);
             return label;
         }
         case TControlClass::Edit: {
