@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtEndian>
@@ -58,8 +59,12 @@ class DeferredIconEngine : public QIconEngine {
 
   private:
     const QIcon& Decoded() {
+        // Read as PNG outright: a reader left to find the format itself asks
+        // every image format plugin first.
         if (decoded_.isNull()) {
-            for (const QString& file : files_) decoded_.addFile(file);
+            for (const QString& file : files_) {
+                decoded_.addPixmap(QPixmap::fromImage(QImageReader(file, "png").read()));
+            }
         }
         return decoded_;
     }
@@ -73,8 +78,11 @@ class DeferredIconEngine : public QIconEngine {
 
 QIcon ProgramIcon() {
     QStringList files;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (sizes.hasNext()) files.append(sizes.next());
+    // Filtered by hand: a name filter would build a regular expression.
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext()) {
+        const QString file = sizes.next();
+        if (file.endsWith(QLatin1String(".png"))) files.append(file);
+    }
     return QIcon(new DeferredIconEngine(std::move(files)));
 }
