@@ -27,8 +27,8 @@ QSize PngSize(const QString& file) {
 }
 
 // Names every size of the icon at once but decodes the bitmaps only when a
-// picture is first asked for: a window that never shows its icon (offscreen)
-// decodes none, and the start-up does not wait for sizes up to 256 pixels.
+// picture is first asked for, so a window that never shows its icon
+// (offscreen) decodes none of them.
 class DeferredIconEngine : public QIconEngine {
   public:
     explicit DeferredIconEngine(QStringList files) : files_(std::move(files)) {
@@ -59,8 +59,7 @@ class DeferredIconEngine : public QIconEngine {
 
   private:
     const QIcon& Decoded() {
-        // Read as PNG outright: a reader left to find the format itself asks
-        // every image format plugin first.
+        // The files are PNGs; the reader need not sniff their format.
         if (decoded_.isNull()) {
             for (const QString& file : files_) {
                 decoded_.addPixmap(QPixmap::fromImage(QImageReader(file, "png").read()));
