@@ -8,13 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
 class Window : public QWidget {
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -22,8 +23,7 @@ protected:
 };
 
 template <typename Widget>
-Widget* Place(QWidget* parent, int left, int top, int width, int height,
-              const QString& text = {}) {
+Widget* Place(QWidget* parent, int left, int top, int width, int height, const QString& text = {}) {
     auto* widget = new Widget(parent);
     widget->setGeometry(left, top, width, height);
     if constexpr (std::is_base_of_v<QLineEdit, Widget>) {
@@ -40,6 +40,11 @@ Widget* Place(QWidget* parent, int left, int top, int width, int height,
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The program's own widget style: the default one would draw gradients and
+    // load a bold face for the group box title, work the program never does.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(classic);
+    }
     Window window;
     window.setWindowTitle(QStringLiteral("Form1"));
     window.setGeometry(192, 104, 680, 486);
@@ -50,7 +55,8 @@ int main(int argc, char** argv) {
     Place<QPushButton>(&window, 0, 0, 180, 25, QStringLiteral("&Programm beenden"));
     Place<QPushButton>(&window, 180, 0, 180, 25, QStringLiteral("&Hilfe"));
     Place<QPushButton>(&window, 360, 0, 180, 25, QStringLiteral("&Programminfo"));
-    auto* group = new QGroupBox(QStringLiteral("hier bitte die Koeffizienten eingeben für"), &window);
+    auto* group =
+        new QGroupBox(QStringLiteral("hier bitte die Koeffizienten eingeben für"), &window);
     group->setGeometry(32, 168, 625, 145);
     Place<QLabel>(group, 168, 40, 22, 20, QStringLiteral("a ="));
     Place<QLabel>(group, 304, 40, 22, 20, QStringLiteral("b ="));

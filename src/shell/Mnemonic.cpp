@@ -1,7 +1,5 @@
 #include "Mnemonic.h"
 
-#include <QRegularExpression>
-
 QChar MnemonicOf(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != u'&') continue;
@@ -21,7 +19,10 @@ QString WithoutMnemonicMarkers(const QString& caption) {
     return result;
 }
 
+// A scan, not a regular expression: panels call this on every paint.
 QString FirstLine(const QString& text) {
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return end < 0 ? text : text.left(end);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') return text.left(i);
+    }
+    return text;
 }

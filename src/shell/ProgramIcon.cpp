@@ -1,11 +1,87 @@
 #include "ProgramIcon.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QtEndian>
+
+namespace {
+
+// Width and height from a PNG's header chunk, without decoding the image or
+// asking the image format plugins.
+QSize PngSize(const QString& file) {
+    QFile png(file);
+    if (!png.open(QIODevice::ReadOnly)) return {};
+    const QByteArray header = png.read(24);
+    if (header.size() < 24 || !header.startsWith("\x89PNG\r\n\x1a\n") ||
+        header.mid(12, 4) != "IHDR") {
+        return {};
+    }
+    const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
+    return {static_cast<int>(qFromBigEndian<quint32>(bytes + 16)),
+            static_cast<int>(qFromBigEndian<quint32>(bytes + 20))};
+}
+
+// Names every size of the icon at once but decodes the bitmaps only when a
+// picture is first asked for, so a window that never shows its icon
+// (offscreen) decodes none of them.
+class DeferredIconEngine : public QIconEngine {
+  public:
+    explicit DeferredIconEngine(QStringList files) : files_(std::move(files)) {
+        for (const QString& file : files_) sizes_.append(PngSize(file));
+    }
+
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return (mode == QIcon::Normal && state == QIcon::Off) ? sizes_ : QList<QSize>();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Decoded().pixmap(size, 1.0, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+  private:
+    const QIcon& Decoded() {
+        // The files are PNGs; the reader need not sniff their format.
+        if (decoded_.isNull()) {
+            for (const QString& file : files_) {
+                decoded_.addPixmap(QPixmap::fromImage(QImageReader(file, "png").read()));
+            }
+        }
+        return decoded_;
+    }
+
+    QStringList files_;
+    QList<QSize> sizes_;
+    QIcon decoded_;
+};
+
+}  // namespace
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (sizes.hasNext()) icon.addFile(sizes.next());
-    return icon;
+    QStringList files;
+    // Filtered by hand: a name filter would build a regular expression.
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext()) {
+        const QString file = sizes.next();
+        if (file.endsWith(QLatin1String(".png"))) files.append(file);
+    }
+    return QIcon(new DeferredIconEngine(std::move(files)));
 }

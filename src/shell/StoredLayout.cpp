@@ -1,6 +1,7 @@
 #include "StoredLayout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "Accessibility.h"
@@ -18,7 +19,7 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8 ? utf8 : "");
 }
 
-// Place, colours and font, the same for every class. Labels and edit fields
+// Place, colours and font, the same for every class but the labels. Edit fields
 // re-fit themselves to a new font, so they take it through their own setter.
 template <typename Control>
 Control* Place(const TControlSpec& spec, QWidget* parent) {
@@ -38,8 +39,12 @@ QWidget* Create(const TControlSpec& spec, QWidget* parent, const HandlerResolver
     const QString caption = Text(spec.caption);
     switch (spec.controlClass) {
         case TControlClass::Label: {
-            auto* label = Place<TLabel>(spec, parent);
-            label->SetCaption(caption);
+            // A label's size is its text's: it is measured once, in its own
+            // font, and only its place comes from the layout.
+            auto* label = new TLabel(parent, MakeFont(spec.font), caption);
+            label->move(spec.left, spec.top);
+            label->SetColor(spec.color);
+            label->SetFontColor(spec.fontColor);
             return label;
         }
         case TControlClass::Edit: {
@@ -69,19 +74,19 @@ QWidget* Create(const TControlSpec& spec, QWidget* parent, const HandlerResolver
 }
 
 // The windowed controls in tab order, each container followed at once by its own.
-void AppendTabOrder(const QString& container, std::span<const TControlSpec> specs,
+void AppendTabOrder(const char* container, std::span<const TControlSpec> specs,
                     const std::map<QString, QWidget*>& controls,
                     std::vector<KeyboardRules::TabEntry>& list) {
     std::vector<const TControlSpec*> children;
     for (const TControlSpec& spec : specs) {
-        if (Text(spec.parent) == container && spec.tabOrder != kNoTabOrder)
+        if (spec.parent && std::strcmp(spec.parent, container) == 0 && spec.tabOrder != kNoTabOrder)
             children.push_back(&spec);
     }
     std::stable_sort(children.begin(), children.end(),
                      [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
     for (const TControlSpec* child : children) {
         list.push_back({controls.at(Text(child->name)), child->tabStop});
-        AppendTabOrder(Text(child->name), specs, controls, list);
+        AppendTabOrder(child->name, specs, controls, list);
     }
 }
 
@@ -116,7 +121,7 @@ BuiltLayout BuildStoredLayout(TForm& form, const TFormSpec& formSpec,
     }
 
     std::vector<KeyboardRules::TabEntry> tabOrderList;
-    AppendTabOrder(formName, specs, built.controls, tabOrderList);
+    AppendTabOrder(formSpec.name, specs, built.controls, tabOrderList);
     built.keyboard = new KeyboardRules(&form, std::move(tabOrderList), std::move(dispatchOrder));
     return built;
 }

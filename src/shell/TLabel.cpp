@@ -36,6 +36,15 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     AutoSize();
 }
 
+TLabel::TLabel(QWidget* parent, const QFont& font, const QString& caption) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(font);
+    setText(caption);
+    AutoSize();
+}
+
 void TLabel::SetCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);

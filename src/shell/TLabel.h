@@ -15,6 +15,8 @@ class TLabel : public QLabel {
 
   public:
     explicit TLabel(QWidget* parent);
+    // Created with its font and text, it is measured once, in that font.
+    TLabel(QWidget* parent, const QFont& font, const QString& caption);
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);

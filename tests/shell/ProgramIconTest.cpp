@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QList>
 #include <QPixmap>
+#include <algorithm>
 
 #include "shell/ProgramIcon.h"
 
@@ -34,6 +36,16 @@ TEST(ProgramIcon, IsTheDrawingWithTransparentCorners) {
     const QImage image = ProgramIcon().pixmap(QSize(32, 32), 1.0).toImage();
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(image.pixel(16, 16)), 255);
+}
+
+// Every rendered size is offered, so the window manager gets the whole set.
+TEST(ProgramIcon, OffersEveryRenderedSize) {
+    QList<QSize> expected;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) expected.append(QSize(size, size));
+    QList<QSize> offered = ProgramIcon().availableSizes();
+    std::sort(offered.begin(), offered.end(),
+              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    EXPECT_EQ(offered, expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <utility>
 
 #include "shell/Fonts.h"
 #include "shell/TLabel.h"
@@ -77,3 +78,23 @@ TEST_F(TLabelTest, ScreenReadersReadTheCurrentText) {
 }
 
 }  // namespace
+
+// Created with its font and text, a label has the size it would reach by
+// getting them one after the other.
+TEST(TLabelCreatedWithText, HasTheSizeOfOneGivenFontAndTextAfterwards) {
+    const QFont title = MakeFont({kArialBlack, 37, false});
+    const QFont regular = MakeFont({kMsSansSerif, 13, false});
+    for (const auto& [font, caption] :
+         {std::pair{title, QStringLiteral("Wurzelix 2.0")},
+          std::pair{regular, QStringLiteral("wobei\tp = b/a")},
+          std::pair{regular, QStringLiteral("eins\nzwei")}, std::pair{regular, QStringLiteral("&")},
+          std::pair{regular, QString()}}) {
+        TLabel stepwise(nullptr);
+        stepwise.SetFont(font);
+        stepwise.SetCaption(caption);
+        const TLabel atOnce(nullptr, font, caption);
+        EXPECT_EQ(atOnce.size(), stepwise.size()) << caption.toStdString();
+        EXPECT_EQ(atOnce.Caption(), caption);
+        EXPECT_EQ(atOnce.font(), font);
+    }
+}
