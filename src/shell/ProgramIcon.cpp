@@ -11,6 +11,12 @@
 
 namespace {
 
+// The window hands the window manager every size it has, decoded when the
+// window is created. Title bars and taskbars want 16 to 32 pixels, twice that
+// on dense screens; the larger renderings serve menus and task switchers,
+// which take them from the installed icon theme by the desktop file name.
+constexpr int kLargestWindowIcon = 64;
+
 // Width and height from a PNG's header chunk, without decoding the image or
 // asking the image format plugins.
 QSize PngSize(const QString& file) {
@@ -81,7 +87,9 @@ QIcon ProgramIcon() {
     QDirIterator sizes(QStringLiteral(":/icons"), QDir::Files, QDirIterator::Subdirectories);
     while (sizes.hasNext()) {
         const QString file = sizes.next();
-        if (file.endsWith(QLatin1String(".png"))) files.append(file);
+        if (file.endsWith(QLatin1String(".png")) && PngSize(file).width() <= kLargestWindowIcon) {
+            files.append(file);
+        }
     }
     return QIcon(new DeferredIconEngine(std::move(files)));
 }

@@ -38,10 +38,11 @@ TEST(ProgramIcon, IsTheDrawingWithTransparentCorners) {
     EXPECT_EQ(qAlpha(image.pixel(16, 16)), 255);
 }
 
-// Every rendered size is offered, so the window manager gets the whole set.
-TEST(ProgramIcon, OffersEveryRenderedSize) {
+// The window manager gets every rendered size a title bar or taskbar uses, up
+// to twice the 32 pixels; the larger ones stay with the menu's icon theme.
+TEST(ProgramIcon, OffersTheWindowSizes) {
     QList<QSize> expected;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) expected.append(QSize(size, size));
+    for (const int size : {16, 22, 24, 32, 48, 64}) expected.append(QSize(size, size));
     QList<QSize> offered = ProgramIcon().availableSizes();
     std::sort(offered.begin(), offered.end(),
               [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
