@@ -76,70 +76,53 @@ void ExpectSolved(const TPanel* panel) {
     }
 }
 
-template <bool kRepaint>
-void BM_PqCommand(benchmark::State& state) {
+// One command per iteration: the fields of one of the two inputs typed, the
+// button clicked. Between typing and the click, and between two clicks, the
+// loop paints; those paints are timed only in the repainted variant.
+template <bool kRepaint, std::size_t kFields>
+void TimeCommand(benchmark::State& state, const std::array<TEdit*, kFields>& fields,
+                 const std::array<std::array<QString, kFields>, 2>& inputs, QWidget* button) {
     TForm1* form = ShownForm();
-    const std::array<std::array<QString, 2>, 2> texts{{
-        {QString::fromUtf8(kPqInputs[0].p), QString::fromUtf8(kPqInputs[0].q)},
-        {QString::fromUtf8(kPqInputs[1].p), QString::fromUtf8(kPqInputs[1].q)},
-    }};
-    std::size_t turn = 0;
-    for (auto _ : state) {
-        const auto& input = texts[turn++ & 1];
-        form->pEdit->SetText(input[0]);
-        form->qEdit->SetText(input[1]);
-        if constexpr (!kRepaint) {
-            // Between typing and the click the loop has painted the fields.
-            state.PauseTiming();
-            form->repaint();
-            state.ResumeTiming();
-        }
-        ClickOn(form->PQButton);
+    const auto paint = [&] {
         if constexpr (kRepaint) {
             form->repaint();
         } else {
-            // The loop paints between two clicks; that paint is timed in
-            // the repainted variant only, which times every paint.
             state.PauseTiming();
             form->repaint();
             state.ResumeTiming();
         }
+    };
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const auto& input = inputs[turn++ & 1];
+        for (std::size_t i = 0; i < kFields; ++i) fields[i]->SetText(input[i]);
+        if constexpr (!kRepaint) paint();
+        ClickOn(button);
+        paint();
     }
     ExpectSolved(form->Anzeigepanel);
 }
 
 template <bool kRepaint>
+void BM_PqCommand(benchmark::State& state) {
+    TForm1* form = ShownForm();
+    std::array<std::array<QString, 2>, 2> inputs;
+    for (std::size_t i = 0; i < 2; ++i) {
+        inputs[i] = {QString::fromUtf8(kPqInputs[i].p), QString::fromUtf8(kPqInputs[i].q)};
+    }
+    TimeCommand<kRepaint, 2>(state, {form->pEdit, form->qEdit}, inputs, form->PQButton);
+}
+
+template <bool kRepaint>
 void BM_AbcCommand(benchmark::State& state) {
     TForm1* form = ShownForm();
-    std::array<std::array<QString, 3>, 2> texts;
+    std::array<std::array<QString, 3>, 2> inputs;
     for (std::size_t i = 0; i < 2; ++i) {
-        texts[i] = {QString::fromUtf8(kAbcInputs[i].a), QString::fromUtf8(kAbcInputs[i].b),
-                    QString::fromUtf8(kAbcInputs[i].c)};
+        inputs[i] = {QString::fromUtf8(kAbcInputs[i].a), QString::fromUtf8(kAbcInputs[i].b),
+                     QString::fromUtf8(kAbcInputs[i].c)};
     }
-    std::size_t turn = 0;
-    for (auto _ : state) {
-        const auto& input = texts[turn++ & 1];
-        form->aEdit->SetText(input[0]);
-        form->bEdit->SetText(input[1]);
-        form->cEdit->SetText(input[2]);
-        if constexpr (!kRepaint) {
-            // Between typing and the click the loop has painted the fields.
-            state.PauseTiming();
-            form->repaint();
-            state.ResumeTiming();
-        }
-        ClickOn(form->abcButton);
-        if constexpr (kRepaint) {
-            form->repaint();
-        } else {
-            // The loop paints between two clicks; that paint is timed in
-            // the repainted variant only, which times every paint.
-            state.PauseTiming();
-            form->repaint();
-            state.ResumeTiming();
-        }
-    }
-    ExpectSolved(form->Anzeigepanel);
+    TimeCommand<kRepaint, 3>(state, {form->aEdit, form->bEdit, form->cEdit}, inputs,
+                             form->abcButton);
 }
 
 // Plain widgets of the same sizes: two fields, a button whose click sets a
