@@ -30,19 +30,21 @@ QString ExpandTabs(const QString& line) {
 }  // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    Prepare();
     AutoSize();
 }
 
 TLabel::TLabel(QWidget* parent, const QFont& font, const QString& caption) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    Prepare();
     setFont(font);
     setText(caption);
     AutoSize();
+}
+
+void TLabel::Prepare() {
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TLabel::SetCaption(const QString& caption) {

@@ -35,6 +35,7 @@ class TLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Prepare();
     void AutoSize();
 
     TColor fontColor_ = clWindowText;
