@@ -18,18 +18,18 @@ using enum TBitBtnKind;
 constexpr const char* Form1 = "Form1";
 constexpr const char* GroupBox1 = "GroupBox1";
 
-constexpr TFontSpec Regular(int pixels) {
+constexpr TStoredFont Regular(int pixels) {
     return {kMsSansSerif, pixels, false};
 }
-constexpr TFontSpec Bold(int pixels) {
+constexpr TStoredFont Bold(int pixels) {
     return {kMsSansSerif, pixels, true};
 }
-constexpr TFontSpec kTitleFont{kArialBlack, 37, false};
+constexpr TStoredFont kTitleFont{kArialBlack, 37, false};
 
-constexpr TFormSpec kForm{Form1, "Form1", 192, 104, 696, 525, clBtnFace};
+constexpr TStoredForm kForm{Form1, "Form1", 192, 104, 696, 525, clBtnFace};
 
 // clang-format off
-constexpr std::array<TControlSpec, 25> kControls{{
+constexpr std::array<TStoredControl, 25> kControls{{
 //   name                    class      parent     left  top width height caption
 //   font           font colour    background        tab order   stop   kind      click handler                focus control
     {"Titel",                Label,     Form1,     104,  40, 502,  52, "Wurzelix 2.0",

@@ -44,17 +44,17 @@ int ScreenPixelsPerInch() {
     return pixelsPerInch;
 }
 
-QFont MakeFont(const TFontSpec& spec) {
+QFont MakeFont(const TStoredFont& stored) {
     QFont font;
-    font.setFamily(QString::fromUtf8(spec.face));
+    font.setFamily(QString::fromUtf8(stored.face));
     font.setWeight(QFont::Normal);
     for (const FaceStandIn& standIn : kStandIns) {
-        if (std::strcmp(standIn.face, spec.face) == 0) {
+        if (std::strcmp(standIn.face, stored.face) == 0) {
             font.setFamily(QString::fromUtf8(standIn.family));
             font.setWeight(standIn.weight);
         }
     }
-    if (spec.bold && font.weight() < QFont::Bold) font.setWeight(QFont::Bold);
-    font.setPixelSize(spec.pixelHeight);
+    if (stored.bold && font.weight() < QFont::Bold) font.setWeight(QFont::Bold);
+    font.setPixelSize(stored.pixelHeight);
     return font;
 }

@@ -14,7 +14,7 @@ int ScreenPixelsPerInch();
 
 // A font as the layout names it; the face is the layout's own name and is
 // mapped to an installed stand-in.
-struct TFontSpec {
+struct TStoredFont {
     const char* face;
     int pixelHeight;
     bool bold;
@@ -23,4 +23,4 @@ struct TFontSpec {
 inline constexpr const char* kMsSansSerif = "MS Sans Serif";
 inline constexpr const char* kArialBlack = "Arial Black";
 
-QFont MakeFont(const TFontSpec& spec);
+QFont MakeFont(const TStoredFont& stored);

@@ -21,20 +21,20 @@ enum class TControlClass { Label, Edit, BitBtn, GroupBox, Panel };
 
 inline constexpr int kNoTabOrder = -1;
 
-struct TFormSpec {
+struct TStoredForm {
     const char* name;
     const char* caption;
     int left, top, width, height;  // outer bounds, frame included
     TColor color;
 };
 
-struct TControlSpec {
+struct TStoredControl {
     const char* name;
     TControlClass controlClass;
     const char* parent;  // the form's name or a group box's
     int left, top, width, height;
     const char* caption;  // UTF-8; "&" marks a mnemonic
-    TFontSpec font;
+    TStoredFont font;
     TColor fontColor;
     TColor color;
     int tabOrder;  // within the parent; kNoTabOrder for labels
@@ -55,6 +55,6 @@ struct BuiltLayout {
 
 // Creates the controls on the form in stored order, binds their clicks by
 // handler name and sets up the keyboard rules from the tab orders.
-BuiltLayout BuildStoredLayout(TForm& form, const TFormSpec& formSpec,
-                              std::span<const TControlSpec> controls,
+BuiltLayout BuildStoredLayout(TForm& form, const TStoredForm& storedForm,
+                              std::span<const TStoredControl> controls,
                               const HandlerResolver& resolveHandler);
