@@ -168,6 +168,9 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
             return UsageError(texts, texts.unknownOption, argument);
         }
     }
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return UsageError(texts, texts.unknownOption, parser.unknownOptionNames().first());
+    }
     if (!parsed) {
         // Beyond unknown options the parser only fails on a value option at
         // the very end without its value, or on a value given to a flag.
