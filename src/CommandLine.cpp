@@ -1,0 +1,204 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#ifndef WURZELIX_VERSION
+#error "WURZELIX_VERSION must name the program version"
+#endif
+
+namespace {
+
+struct Texts {
+    const char* usage;
+    const char* version;
+    // %1 stands for the argument as typed.
+    const char* unknownOption;
+    const char* unexpectedArgument;
+    const char* missingValue;
+    const char* unexpectedValue;
+};
+
+constexpr Texts kEnglish{
+    "Usage: wurzelix [OPTION]\n"
+    "Solves quadratic equations with the pq or the abc formula, in a window\n"
+    "with a German user interface.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Qt's own options, such as -platform NAME or -style STYLE, work too.\n"
+    "Without an option the window opens. More in wurzelix(1).\n",
+    "wurzelix " WURZELIX_VERSION
+    "\n"
+    "Copyright 2026 Wurzelix-Team\n"
+    "Free software under the MIT licence.\n",
+    "wurzelix: unknown option '%1'\n",
+    "wurzelix: unexpected argument '%1'\n",
+    "wurzelix: option '%1' needs a value\n",
+    "wurzelix: option '%1' takes no value\n",
+};
+
+constexpr Texts kGerman{
+    "Aufruf: wurzelix [OPTION]\n"
+    "Löst quadratische Gleichungen mit der pq- oder der abc-Formel, in einem\n"
+    "Fenster mit deutscher Oberfläche.\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help     diese Hilfe zeigen und beenden\n"
+    "  -v, --version  die Version zeigen und beenden\n"
+    "\n"
+    "Die Optionen von Qt, etwa -platform NAME oder -style STIL, wirken auch.\n"
+    "Ohne Option öffnet sich das Fenster. Mehr in wurzelix(1).\n",
+    "wurzelix " WURZELIX_VERSION
+    "\n"
+    "Copyright 2026 Wurzelix-Team\n"
+    "Freie Software unter der MIT-Lizenz.\n",
+    "wurzelix: unbekannte Option „%1“\n",
+    "wurzelix: unerwartetes Argument „%1“\n",
+    "wurzelix: Option „%1“ braucht einen Wert\n",
+    "wurzelix: Option „%1“ nimmt keinen Wert\n",
+};
+
+// The options that the application object takes out of the command line
+// later, as Qt documents them for QGuiApplication, QApplication and X11. They
+// are known here only so that they are not refused.
+constexpr std::array<std::string_view, 17> kQtOptionsWithValue{
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "qwindowicon",   "qwindowtitle",
+    "session",       "style",
+    "stylesheet",    "display",
+    "geometry",      "title",
+    "icon",          "name",
+    "visual",
+};
+constexpr std::array<std::string_view, 6> kQtFlags{
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
+};
+
+// The exit code of a wrong command line, as usual for command-line programs.
+constexpr int kUsageError = 2;
+
+std::optional<MessageLanguage> Spoken(const QString& localeName) {
+    switch (QLocale(localeName).language()) {
+        case QLocale::German:
+            return MessageLanguage::German;
+        case QLocale::English:
+            return MessageLanguage::English;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsCLocale(const QString& name) {
+    return name.isEmpty() || name == u"C" || name == u"POSIX" || name.startsWith(u"C.");
+}
+
+// The name an option argument gives, as the parser sees it with one dash
+// starting a long option: "--style=x" and "-style" both name "style".
+QString OptionName(const QString& argument) {
+    const qsizetype dashes = argument.startsWith(u"--") ? 2 : 1;
+    return argument.mid(dashes).section(u'=', 0, 0);
+}
+
+bool TakesValue(const QString& name) {
+    return std::ranges::find(kQtOptionsWithValue, name.toStdString()) != kQtOptionsWithValue.end();
+}
+
+std::string Filled(const char* text, const QString& argument) {
+    return QString::fromUtf8(text).arg(argument).toStdString();
+}
+
+CommandLineAnswer UsageError(const Texts& texts, const char* message, const QString& argument) {
+    return {kUsageError, {}, Filled(message, argument) + "\n" + texts.usage};
+}
+
+}  // namespace
+
+MessageLanguage MessageLanguageFromEnvironment() {
+    QString locale;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty()) break;
+    }
+    if (IsCLocale(locale)) return MessageLanguage::English;
+    // LANGUAGE lists preferred languages; as with gettext it counts only when
+    // the locale is not C, and its first language that we speak decides.
+    const QStringList preferred = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    for (const QString& entry : preferred) {
+        if (const auto language = Spoken(entry)) return *language;
+    }
+    return Spoken(locale).value_or(MessageLanguage::English);
+}
+
+std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
+                                                   MessageLanguage language) {
+    const Texts& texts = language == MessageLanguage::German ? kGerman : kEnglish;
+
+    QCommandLineParser parser;
+    // Qt's options are whole words after one dash (-platform), so one dash
+    // starts a long option here too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (std::string_view name : kQtOptionsWithValue) {
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+    }
+    for (std::string_view name : kQtFlags) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    }
+
+    // The parser expects the program name first.
+    const bool parsed = parser.parse(QStringList{QStringLiteral("wurzelix")} + arguments);
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(u'-') &&
+            parser.unknownOptionNames().contains(OptionName(argument))) {
+            return UsageError(texts, texts.unknownOption, argument);
+        }
+    }
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return UsageError(texts, texts.unknownOption, parser.unknownOptionNames().first());
+    }
+    if (!parsed) {
+        // Beyond unknown options the parser only fails on a value option at
+        // the very end without its value, or on a value given to a flag.
+        const QString& last = arguments.last();
+        if (!last.contains(u'=') && TakesValue(OptionName(last))) {
+            return UsageError(texts, texts.missingValue, last);
+        }
+        const auto flagWithValue = std::ranges::find_if(arguments, [](const QString& argument) {
+            return argument.startsWith(u'-') && argument.contains(u'=') &&
+                   !TakesValue(OptionName(argument));
+        });
+        return UsageError(texts, texts.unexpectedValue,
+                          flagWithValue != arguments.end() ? *flagWithValue : last);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return UsageError(texts, texts.unexpectedArgument, parser.positionalArguments().first());
+    }
+    if (parser.isSet(help)) return CommandLineAnswer{0, texts.usage, {}};
+    if (parser.isSet(version)) return CommandLineAnswer{0, texts.version, {}};
+    return std::nullopt;
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto answer = AnswerCommandLine(arguments, MessageLanguageFromEnvironment());
+    if (!answer) return std::nullopt;
+    std::fputs(answer->standardOutput.c_str(), stdout);
+    std::fputs(answer->standardError.c_str(), stderr);
+    return answer->exitCode;
+}

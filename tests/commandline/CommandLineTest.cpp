@@ -1,0 +1,192 @@
+// The command line: which arguments are answered, refused or left to the
+// window, in which language, on which stream and with which exit code.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <string>
+
+#include "CommandLine.h"
+
+#ifndef EXPECTED_VERSION
+#error "EXPECTED_VERSION must name the project's version"
+#endif
+
+namespace {
+
+using enum MessageLanguage;
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+QStringList Arguments(std::initializer_list<const char*> list) {
+    QStringList arguments;
+    for (const char* argument : list) arguments << QString::fromUtf8(argument);
+    return arguments;
+}
+
+struct AnsweredCase {
+    std::initializer_list<const char*> arguments;
+    MessageLanguage language;
+    const char* firstLine;
+};
+
+// Help and version go to standard output with exit code 0, whatever comes
+// with them from Qt's own options.
+TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
+    const AnsweredCase cases[] = {
+        {{"--help"}, English, "Usage: wurzelix [OPTION]"},
+        {{"-h"}, English, "Usage: wurzelix [OPTION]"},
+        {{"--help"}, German, "Aufruf: wurzelix [OPTION]"},
+        {{"-h"}, German, "Aufruf: wurzelix [OPTION]"},
+        {{"--version"}, English, "wurzelix " EXPECTED_VERSION},
+        {{"-v"}, German, "wurzelix " EXPECTED_VERSION},
+        {{"-platform", "offscreen", "--version"}, English, "wurzelix " EXPECTED_VERSION},
+        {{"--platform", "offscreen", "-style", "fusion", "--help"},
+         German,
+         "Aufruf: wurzelix [OPTION]"},
+        {{"-style=fusion", "-reverse", "-v"}, English, "wurzelix " EXPECTED_VERSION},
+        {{"-display", ":0", "-title", "Rechner", "-h"}, English, "Usage: wurzelix [OPTION]"},
+        // A value of a Qt option is not read as an option.
+        {{"-qwindowtitle", "-x", "--version"}, English, "wurzelix " EXPECTED_VERSION},
+    };
+    for (const auto& c : cases) {
+        const auto answer = AnswerCommandLine(Arguments(c.arguments), c.language);
+        ASSERT_TRUE(answer) << c.firstLine;
+        EXPECT_EQ(answer->exitCode, 0) << c.firstLine;
+        EXPECT_EQ(FirstLine(answer->standardOutput), c.firstLine);
+        EXPECT_EQ(answer->standardError, "") << c.firstLine;
+    }
+}
+
+TEST(CommandLine, VersionNamesTheLicenceInTheUsersLanguage) {
+    EXPECT_EQ(AnswerCommandLine(Arguments({"--version"}), English)->standardOutput,
+              "wurzelix " EXPECTED_VERSION
+              "\nCopyright 2026 Wurzelix-Team\nFree software under the MIT licence.\n");
+    EXPECT_EQ(AnswerCommandLine(Arguments({"--version"}), German)->standardOutput,
+              "wurzelix " EXPECTED_VERSION
+              "\nCopyright 2026 Wurzelix-Team\nFreie Software unter der MIT-Lizenz.\n");
+}
+
+TEST(CommandLine, HelpListsBothOptions) {
+    for (MessageLanguage language : {English, German}) {
+        const std::string help = AnswerCommandLine(Arguments({"--help"}), language)->standardOutput;
+        EXPECT_NE(help.find("\n  -h, --help "), std::string::npos) << help;
+        EXPECT_NE(help.find("\n  -v, --version "), std::string::npos) << help;
+        EXPECT_NE(help.find("wurzelix(1)"), std::string::npos) << help;
+    }
+    EXPECT_NE(
+        AnswerCommandLine(Arguments({"-h"}), German)->standardOutput.find("Löst quadratische"),
+        std::string::npos);
+}
+
+struct RefusedCase {
+    std::initializer_list<const char*> arguments;
+    MessageLanguage language;
+    const char* message;
+};
+
+// A wrong command line gets one line that names the argument as typed, then
+// the usage, all on standard error, and exit code 2; help is not answered.
+TEST(CommandLine, RefusesWhatItDoesNotKnowWithTheUsageOnStandardError) {
+    const RefusedCase cases[] = {
+        {{"--frobnicate"}, English, "wurzelix: unknown option '--frobnicate'"},
+        {{"--frobnicate"}, German, "wurzelix: unbekannte Option „--frobnicate“"},
+        {{"-x"}, English, "wurzelix: unknown option '-x'"},
+        {{"-hv"}, English, "wurzelix: unknown option '-hv'"},
+        {{"--help", "--colour=red"}, German, "wurzelix: unbekannte Option „--colour=red“"},
+        {{"-platform", "offscreen", "--bogus"}, English, "wurzelix: unknown option '--bogus'"},
+        {{"gleichung.txt"}, English, "wurzelix: unexpected argument 'gleichung.txt'"},
+        {{"--version", "2"}, German, "wurzelix: unerwartetes Argument „2“"},
+        {{"--", "--help"}, English, "wurzelix: unexpected argument '--help'"},
+        {{"-platform"}, English, "wurzelix: option '-platform' needs a value"},
+        {{"--version", "-style"}, German, "wurzelix: Option „-style“ braucht einen Wert"},
+        {{"--help=yes"}, English, "wurzelix: option '--help=yes' takes no value"},
+        {{"-reverse=1"}, German, "wurzelix: Option „-reverse=1“ nimmt keinen Wert"},
+    };
+    for (const auto& c : cases) {
+        const auto answer = AnswerCommandLine(Arguments(c.arguments), c.language);
+        ASSERT_TRUE(answer) << c.message;
+        EXPECT_EQ(answer->exitCode, 2) << c.message;
+        EXPECT_EQ(answer->standardOutput, "") << c.message;
+        EXPECT_EQ(FirstLine(answer->standardError), c.message);
+        const std::string usage =
+            c.language == German ? "Aufruf: wurzelix [OPTION]\n" : "Usage: wurzelix [OPTION]\n";
+        EXPECT_NE(answer->standardError.find("\n" + usage), std::string::npos) << c.message;
+    }
+}
+
+// Qt's own options alone leave the program to open its window.
+TEST(CommandLine, LeavesQtsOwnOptionsToTheWindow) {
+    const std::initializer_list<const char*> cases[] = {
+        {"-platform", "offscreen"},
+        {"--platform", "xcb", "-style", "Windows", "-reverse"},
+        {"-platformtheme", "gtk3", "-stylesheet=look.qss", "-widgetcount"},
+        {"-session", "1234_5678", "-name", "wurzelix", "-geometry", "700x530+10+10"},
+        {"-qwindowgeometry", "700x530", "-qwindowicon", "icon.png", "-nograb", "-dograb"},
+        {"-plugin", "evdevkeyboard", "-qmljsdebugger=port:1234", "-platformpluginpath", "/tmp"},
+    };
+    for (const auto& arguments : cases) {
+        EXPECT_FALSE(AnswerCommandLine(Arguments(arguments), English))
+            << Arguments(arguments).join(u' ').toStdString();
+    }
+}
+
+struct LanguageCase {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* language;
+    MessageLanguage expected;
+};
+
+void SetOrUnset(const char* name, const char* value) {
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+// The message category's order: LC_ALL, then LC_MESSAGES, then LANG; a
+// preference list in LANGUAGE comes first unless the locale is C.
+TEST(CommandLine, PicksTheLanguageFromTheLocaleForMessages) {
+    const LanguageCase cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, English},
+        {nullptr, nullptr, "de_DE.UTF-8", nullptr, German},
+        {nullptr, nullptr, "de_AT.UTF-8", nullptr, German},
+        {nullptr, nullptr, "de_CH", nullptr, German},
+        {nullptr, nullptr, "de", nullptr, German},
+        {nullptr, nullptr, "en_US.UTF-8", nullptr, English},
+        {nullptr, nullptr, "fr_FR.UTF-8", nullptr, English},
+        {nullptr, nullptr, "C.UTF-8", nullptr, English},
+        {nullptr, nullptr, "POSIX", nullptr, English},
+        {"C", nullptr, "de_DE.UTF-8", nullptr, English},
+        {"de_DE.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", nullptr, German},
+        {nullptr, "de_DE.UTF-8", "en_US.UTF-8", nullptr, German},
+        {nullptr, "en_US.UTF-8", "de_DE.UTF-8", nullptr, English},
+        {"", "", "de_DE.UTF-8", nullptr, German},
+        {nullptr, nullptr, "en_US.UTF-8", "de_DE:en", German},
+        {nullptr, nullptr, "de_DE.UTF-8", "en_GB:de", English},
+        {nullptr, nullptr, "de_DE.UTF-8", "fr:it", German},
+        {nullptr, nullptr, "fr_FR.UTF-8", "fr:de", German},
+        {nullptr, nullptr, "C.UTF-8", "de", English},
+        {"C", nullptr, "de_DE.UTF-8", "de", English},
+    };
+    for (const auto& c : cases) {
+        SetOrUnset("LC_ALL", c.lcAll);
+        SetOrUnset("LC_MESSAGES", c.lcMessages);
+        SetOrUnset("LANG", c.lang);
+        SetOrUnset("LANGUAGE", c.language);
+        EXPECT_EQ(MessageLanguageFromEnvironment(), c.expected)
+            << "LC_ALL=" << (c.lcAll ? c.lcAll : "-")
+            << " LC_MESSAGES=" << (c.lcMessages ? c.lcMessages : "-")
+            << " LANG=" << (c.lang ? c.lang : "-")
+            << " LANGUAGE=" << (c.language ? c.language : "-");
+    }
+}
+
+}  // namespace
