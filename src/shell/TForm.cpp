@@ -32,7 +32,8 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 }  // namespace
 
-TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new ClientArea(this)) {
+TForm::TForm(QWidget* parent)
+    : QScrollArea(parent), client_(new ClientArea(this)), announcer_(new TAnnouncer(this)) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
     Q_UNUSED(accessibleAsWindow);
     setFrameShape(QFrame::NoFrame);

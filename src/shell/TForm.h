@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include "Announcer.h"
 #include "Colors.h"
 
 // The title bar and frame the layout's outer window size includes. Qt places
@@ -28,6 +29,8 @@ class TForm : public QScrollArea {
     explicit TForm(QWidget* parent = nullptr);
 
     QWidget* Client() const { return client_; }
+    // Reads out what commands write for the eye (see TAnnouncer).
+    TAnnouncer* Announcer() const { return announcer_; }
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     // Outer place and size, frame included.
@@ -47,4 +50,5 @@ class TForm : public QScrollArea {
     void UpdateExtent();
 
     QWidget* client_;
+    TAnnouncer* announcer_;
 };

@@ -1,0 +1,85 @@
+#include "Announcer.h"
+
+#include <QAccessible>
+#include <QMetaObject>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleObject>
+#endif
+
+namespace {
+
+// The pieces as one message: a piece that ends in a blank (a first line that
+// runs on into the second) is followed directly, others with one blank.
+QString Joined(const QStringList& pieces) {
+    QString message;
+    for (const QString& piece : pieces) {
+        if (!message.isEmpty() && !message.back().isSpace()) message += u' ';
+        message += piece;
+    }
+    return message.trimmed();
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+
+// The notification a screen reader sees: the last message as its name, the
+// window as its parent, no children and no place on the screen. The window
+// does not list it among its children, so moving through the window never
+// lands on it.
+class AnnouncerAccessible : public QAccessibleObject {
+  public:
+    explicit AnnouncerAccessible(TAnnouncer* announcer) : QAccessibleObject(announcer) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(Announcer()->Window());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? Announcer()->LastMessage() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+  private:
+    TAnnouncer* Announcer() const { return static_cast<TAnnouncer*>(object()); }
+};
+
+QAccessibleInterface* AnnouncerAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("TAnnouncer")) return nullptr;
+    return new AnnouncerAccessible(static_cast<TAnnouncer*>(object));
+}
+
+#endif
+
+}  // namespace
+
+TAnnouncer::TAnnouncer(QWidget* window) : QObject(window), window_(window) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    static const bool factoryInstalled =
+        (QAccessible::installFactory(AnnouncerAccessibleFactory), true);
+    Q_UNUSED(factoryInstalled);
+#endif
+}
+
+void TAnnouncer::Say(const QString& text) {
+    if (text.trimmed().isEmpty()) return;
+    if (pending_.isEmpty()) {
+        // Queued behind the running command, so all it writes is read as one.
+        QMetaObject::invokeMethod(this, &TAnnouncer::Announce, Qt::QueuedConnection);
+    }
+    pending_.append(text);
+}
+
+void TAnnouncer::Announce() {
+    if (pending_.isEmpty()) return;
+    lastMessage_ = Joined(pending_);
+    pending_.clear();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window_, lastMessage_);
+#else
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+#endif
+    QAccessible::updateAccessibility(&event);
+}
