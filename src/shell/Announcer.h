@@ -14,8 +14,8 @@
 // With Qt 6.8 and later the message goes out as an announcement. Older Qt has
 // no such call, so the announcer is itself an accessible notification that no
 // one sees on the screen: not a widget, no place in the window and no tab stop.
-// It takes the message as its name and reports itself shown, which is how
-// screen readers learn of a notification (Orca reads it out at once).
+// It holds the message as a line of text and reports itself shown, which is
+// how screen readers learn of a notification (Orca reads it out at once).
 class TAnnouncer : public QObject {
     Q_OBJECT
 
@@ -25,14 +25,22 @@ class TAnnouncer : public QObject {
     // Queues a text the running command wrote, as it reads on the screen.
     void Say(const QString& text);
 
-    // The message read last: the announcer's accessible name.
+    // The message read last.
     QString LastMessage() const { return lastMessage_; }
     QWidget* Window() const { return window_; }
+    // The line of text the notification holds (no accessible object of its
+    // own where the message goes out as an announcement).
+    QObject* MessageLine() const { return messageLine_; }
+
+  signals:
+    // Sent with each message as it goes out to screen readers.
+    void Announced(const QString& message);
 
   private:
     void Announce();
 
     QWidget* window_;
+    QObject* messageLine_;
     QStringList pending_;
     QString lastMessage_;
 };

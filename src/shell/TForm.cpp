@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "Announcer.h"
+
 namespace {
 
 // The client area paints itself in the window's colour, looked up at paint time.

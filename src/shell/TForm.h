@@ -5,8 +5,9 @@
 #include <QSize>
 #include <QString>
 
-#include "Announcer.h"
 #include "Colors.h"
+
+class TAnnouncer;
 
 // The title bar and frame the layout's outer window size includes. Qt places
 // the client area and leaves the frame to the window manager, so the outer

@@ -4,11 +4,14 @@
 Starts Orca with its own home and preferences directory and reads its debug
 output, line by line, from a pseudo-terminal (Orca writes the file through an
 ordinary buffered stream, which a terminal turns into one write per line).
-Every "SPEECH OUTPUT:" line is what Orca said. The program then runs on the
-same accessibility bus and gets these keys, the way a user types them:
+Every "SPEECH OUTPUT:" line is what Orca said, every "BRAILLE LINE:" what it
+showed on a braille display (logged with no display attached). The program
+then runs on the same accessibility bus and gets these keys, the way a user
+types them:
 
-  Tab to b, c and p           each field is read by its letter
-  2, Tab, -3, Return          the pq result is read; the focus stays in q
+  Tab to b, c, p (2) and q    each field is read by its letter
+  -3, Return                  the pq result is read and brailled; the focus
+                              stays in q and nothing else is said
   Alt+H                       the help explanation and warning are read
   Shift+Tab, x, Return        the error box is read as an alert; Return closes it
   Alt+W                       the blanks of the reset command are not read
@@ -40,12 +43,15 @@ CREDITS = ("Dieses Programm wurde von dem Wurzelix-Team (wurzelix@example.org) "
            "als Facharbeit im Fach Informatik (Dezember 2026) bei der Informatik-Lehrkraft der "
            "Musterschule in Musterstadt geschrieben.")
 ERROR = "'x' is not a valid floating point value"
+# Orca names the kind of object before what it holds.
+NOTIFICATION = "notification"
 STEP_TIMEOUT = 15.0
 # How long Orca must stay silent before "nothing was said" counts as heard.
 QUIET = 1.5
 
 # The utterance in quotes, then the voice it was spoken in.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+\s*)?(?:\{.*\}|None)?$")
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 
 failures = []
 
@@ -58,7 +64,7 @@ def check(condition, message):
 
 
 class OrcaLog:
-    """Orca's debug output as it is written, and the utterances in it."""
+    """Orca's debug output as it is written, and what Orca said and brailled in it."""
 
     def __init__(self, master, copy):
         self._master = master
@@ -85,29 +91,33 @@ class OrcaLog:
                 self._lines.extend(line.decode("utf-8", "replace").rstrip("\r")
                                    for line in complete)
 
-    def utterances(self):
-        """Everything Orca said so far, in order."""
+    def mark(self):
+        """A place in the output: what comes later is what follows an action."""
         with self._lock:
-            lines = list(self._lines)
-        spoken = []
-        for line in lines:
-            match = SPEECH.search(line)
-            if match:
-                spoken.append(match.group(1))
-        return spoken
+            return len(self._lines)
 
-    def wait_for(self, what, probe, timeout=STEP_TIMEOUT):
+    def _matching(self, pattern, since):
+        with self._lock:
+            lines = self._lines[since:]
+        return [match.group(1) for match in map(pattern.search, lines) if match]
+
+    def utterances(self, since=0):
+        """Everything Orca said from the mark on, in order."""
+        return self._matching(SPEECH, since)
+
+    def braille(self, since=0):
+        """Every line Orca showed on the braille display from the mark on."""
+        return self._matching(BRAILLE, since)
+
+    def wait_for(self, what, probe, since=0, timeout=STEP_TIMEOUT):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            found = probe(self.utterances())
+            found = probe(self.utterances(since))
             if found:
                 return found
             time.sleep(0.05)
         print("timed out waiting for " + what, flush=True)
         return None
-
-    def said_since(self, start):
-        return self.utterances()[start:]
 
     def quiet(self):
         """Waits until Orca has said nothing new for QUIET seconds."""
@@ -153,15 +163,15 @@ def focused_field_name():
 def step(log, what, action, expected, forbidden=()):
     """Runs action and waits until Orca has said every text of expected.
 
-    Returns what Orca said from the action on, once it has fallen silent.
+    Returns the place in Orca's output where the action began and what Orca
+    said from there on, once it has fallen silent.
     """
-    start = len(log.utterances())
+    start = log.mark()
     action()
     for text in expected:
-        log.wait_for("Orca to say \"%s\"" % text,
-                     lambda spoken: containing(text)(spoken[start:]))
+        log.wait_for("Orca to say \"%s\"" % text, containing(text), since=start)
     log.quiet()
-    said = log.said_since(start)
+    said = log.utterances(start)
     print("     %s: Orca said %s" % (what, said), flush=True)
     for text in expected:
         check(len(containing(text)(said)) == 1,
@@ -169,7 +179,13 @@ def step(log, what, action, expected, forbidden=()):
               % (what, text, len(containing(text)(said))))
     for text in forbidden:
         check(not containing(text)(said), "%s: Orca did not say \"%s\"" % (what, text))
-    return said
+    return start, said
+
+
+def only_key_echo_and(said, texts):
+    """Whether Orca said nothing but the echo of the keys pressed and texts."""
+    return all((line.endswith(" ") and line.strip()) or any(text in line for text in texts)
+               for line in said)
 
 
 def run(program, home, log):
@@ -180,7 +196,7 @@ def run(program, home, log):
     app_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     app_process = subprocess.Popen([program], env=app_env)
     try:
-        check(log.wait_for("the window", containing("Form1")), "Orca read the window Form1")
+        check(log.wait_for("the window", containing("Form1 frame")), "Orca read the window Form1")
         log.quiet()
 
         for name in ("b", "c", "p", "q"):
@@ -189,30 +205,37 @@ def run(program, home, log):
                 step(log, "typing 2 into p", lambda: type_text("2"), [])
         step(log, "typing -3 into q", lambda: type_text("-3"), [])
 
-        step(log, "Return in q", lambda: key("Return"), [RESULT])
+        start, said = step(log, "Return in q", lambda: key("Return"), [RESULT])
+        check(only_key_echo_and(said, [NOTIFICATION, RESULT]),
+              "Return in q: Orca said nothing else, so the focus did not move (said %s)" % said)
         check(focused_field_name() == "q", "the focus stayed in q (AT-SPI says %s)"
               % focused_field_name())
+        check(containing(RESULT)(log.braille(start)),
+              "Return in q: the braille display showed the result (showed %s)"
+              % log.braille(start))
 
-        step(log, "Alt+H", lambda: key("alt+h"), [HELP, WARNING])
+        start, said = step(log, "Alt+H", lambda: key("alt+h"), [HELP, WARNING])
+        check(only_key_echo_and(said, [NOTIFICATION, HELP]),
+              "Alt+H: Orca said nothing else (said %s)" % said)
 
         step(log, "Shift+Tab", lambda: key("shift+Tab"), ["p ="])
         step(log, "typing x into p", lambda: type_text("x"), [])
-        said = step(log, "Return in p", lambda: key("Return"), ["alert", ERROR, "OK"],
-                    forbidden=[RESULT])
+        step(log, "Return in p", lambda: key("Return"), ["alert", ERROR, "OK"],
+             forbidden=[RESULT])
         step(log, "Return on OK", lambda: key("Return"), [], forbidden=[ERROR])
         check(focused_field_name() == "p", "the focus is back in p after the error box (%s)"
               % focused_field_name())
 
-        said = step(log, "Alt+W", lambda: key("alt+w"), [])
-        check(all(line.strip() for line in said),
-              "Alt+W: no blank was read (said %s)" % said)
-        check(not containing(RESULT)(said) and not containing(HELP)(said),
-              "Alt+W: nothing written before was read again")
+        start, said = step(log, "Alt+W", lambda: key("alt+w"), [])
+        check(only_key_echo_and(said, []),
+              "Alt+W: Orca said nothing but the keys, no blank (said %s)" % said)
 
         step(log, "Shift+Tab to Programminfo",
              lambda: key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"),
              ["Programminfo"])
-        step(log, "Space on Programminfo", lambda: key("space"), [CREDITS])
+        start, said = step(log, "Space on Programminfo", lambda: key("space"), [CREDITS])
+        check(only_key_echo_and(said, [NOTIFICATION, CREDITS]),
+              "Space on Programminfo: Orca said nothing else (said %s)" % said)
 
         whole = log.utterances()
         for text in (RESULT, HELP, WARNING, CREDITS):
@@ -251,7 +274,8 @@ def main():
         orca = subprocess.Popen(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            if check(log.wait_for("Orca to start", containing("Screen reader on"), 40),
+            if check(log.wait_for("Orca to start", containing("Screen reader on"),
+                                  timeout=40),
                      "Orca started and said \"Screen reader on.\""):
                 os.environ.update(XDG_RUNTIME_DIR=runtime)
                 run(program, home, log)
@@ -263,8 +287,9 @@ def main():
                 orca.kill()
                 orca.wait()
     os.close(slave)
-    if failures:
-        kept = os.path.join(os.getcwd(), "orca-debug.out")
+    kept = os.environ.get("ORCA_DEBUG_OUT") or (
+        os.path.join(os.getcwd(), "orca-debug.out") if failures else None)
+    if kept:
         shutil.copy(copy_path, kept)
         print("Orca's debug output: " + kept, flush=True)
     shutil.rmtree(home, ignore_errors=True)
