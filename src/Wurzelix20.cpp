@@ -147,6 +147,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     abcButton = Field<TBitBtn>(layout, "abcButton");
     zuruecksetztenButton = Field<TBitBtn>(layout, "zuruecksetztenButton");
     Anzeigepanel = Field<TPanel>(layout, "Anzeigepanel");
+
+    Anzeigelabel1->SetAnnouncer(Announcer());
+    Anzeigelabel2->SetAnnouncer(Announcer());
+    Anzeigepanel->SetAnnouncer(Announcer());
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "Announcer.h"
+
 namespace {
 
 // The client area paints itself in the window's colour, looked up at paint time.
@@ -32,7 +34,8 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 }  // namespace
 
-TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new ClientArea(this)) {
+TForm::TForm(QWidget* parent)
+    : QScrollArea(parent), client_(new ClientArea(this)), announcer_(new TAnnouncer(this)) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
     Q_UNUSED(accessibleAsWindow);
     setFrameShape(QFrame::NoFrame);

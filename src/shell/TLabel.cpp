@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Announcer.h"
 #include "Mnemonic.h"
 
 namespace {
@@ -48,6 +49,8 @@ void TLabel::Prepare() {
 }
 
 void TLabel::SetCaption(const QString& caption) {
+    // Read out even when unchanged: the command that wrote it was asked for.
+    if (announcer_) announcer_->Say(WithoutMnemonicMarkers(caption));
     if (caption == text()) return;
     setText(caption);
     AutoSize();

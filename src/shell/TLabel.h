@@ -7,6 +7,8 @@
 #include "Colors.h"
 #include "Fonts.h"
 
+class TAnnouncer;
+
 // A one-line text that takes the size of its text: its left and top edges stay,
 // its width and height follow the text whenever the text or the font changes.
 // It keeps its text in QLabel so screen readers read what is shown.
@@ -20,6 +22,8 @@ class TLabel : public QLabel {
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
+    // From now on every caption set is also read out by the announcer.
+    void SetAnnouncer(TAnnouncer* announcer) { announcer_ = announcer; }
 
     int FontSizePoints() const;
     void SetFontSizePoints(int points);
@@ -38,6 +42,7 @@ class TLabel : public QLabel {
     void Prepare();
     void AutoSize();
 
+    TAnnouncer* announcer_ = nullptr;
     TColor fontColor_ = clWindowText;
     TColor color_ = clBtnFace;
 };

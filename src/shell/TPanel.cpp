@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "Announcer.h"
 #include "Bevel.h"
 #include "Fonts.h"
 #include "Mnemonic.h"
@@ -13,6 +14,8 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void TPanel::SetCaption(const QString& caption) {
+    // Read out even when unchanged: the command that wrote it was asked for.
+    if (announcer_) announcer_->Say(WithoutMnemonicMarkers(caption));
     if (caption == caption_) return;
     caption_ = caption;
     setAccessibleName(WithoutMnemonicMarkers(caption));

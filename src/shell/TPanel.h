@@ -6,6 +6,8 @@
 
 #include "Colors.h"
 
+class TAnnouncer;
+
 // A flat area with a one-pixel raised bevel and one centred line of text. The
 // caption is clipped to a strip one text line high in the middle, so a caption
 // wider than the panel loses both ends, and only its first line shows.
@@ -17,6 +19,8 @@ class TPanel : public QWidget {
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    // From now on every caption set is also read out by the announcer.
+    void SetAnnouncer(TAnnouncer* announcer) { announcer_ = announcer; }
 
     int FontSizePoints() const;
     void SetFontSizePoints(int points);
@@ -33,6 +37,7 @@ class TPanel : public QWidget {
 
   private:
     QString caption_;
+    TAnnouncer* announcer_ = nullptr;
     TColor fontColor_ = clWindowText;
     TColor color_ = clBtnFace;
 };
