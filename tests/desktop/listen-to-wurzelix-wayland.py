@@ -6,9 +6,13 @@ types is done here by the accessibility interfaces themselves: the texts of p
 and q are set through EditableText and the buttons are pressed through their
 actions. Checks the field and button names, the solution read from the result
 panel, the error box as an alert, and that the quit button ends the program
-with exit code 0. With --screenshot PATH, the window is captured with
-weston-screenshooter once the solution is shown. Exits 0 when all of that
-held, 1 otherwise.
+with exit code 0. With --seat first (a compositor with a keyboard and a
+pointer) it also checks that the window is activated with the focus in a, and
+that the focus comes back there after the error box. With --screenshot PATH
+after the program, the window is captured with weston-screenshooter once the
+solution is shown. Exits 0 when all of that held, 1 otherwise.
+
+    listen-to-wurzelix-wayland.py [--seat] PROGRAM [--screenshot PATH]
 """
 
 import glob
@@ -62,8 +66,12 @@ def screenshot(path):
 
 
 def main():
-    program = sys.argv[1]
-    shot = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--screenshot" else None
+    args = sys.argv[1:]
+    seat = args[:1] == ["--seat"]
+    if seat:
+        args = args[1:]
+    program = args[0]
+    shot = args[2] if len(args) > 2 and args[1] == "--screenshot" else None
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland",
                QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8")
     env.pop("DISPLAY", None)
@@ -79,6 +87,13 @@ def main():
               % (frame and frame.name, frame and frame.getRoleName()))
 
         fields = {node.name: node for node in controls(app, pyatspi.ROLE_TEXT)}
+        if seat:
+            check(wait_for("the window to be activated",
+                           lambda: frame.getState().contains(pyatspi.STATE_ACTIVE)),
+                  "the compositor activated the window")
+            check(wait_for("the focus in a", lambda: "a" in fields and
+                           fields["a"].getState().contains(pyatspi.STATE_FOCUSED)),
+                  "the focus starts in a")
         check(sorted(fields) == sorted(x11.FIELDS),
               "edit field names are %s (heard %s)" % (x11.FIELDS, sorted(fields)))
         buttons = sorted(node.name for node in controls(app, pyatspi.ROLE_PUSH_BUTTON))
@@ -112,8 +127,21 @@ def main():
                 press(ok[0])
             check(wait_for("the error box to close", lambda: not controls(app, pyatspi.ROLE_ALERT)),
                   "pressing its button closes the error box")
+            if seat:
+                check(wait_for("the focus back in a", lambda: frame.getState().contains(
+                    pyatspi.STATE_ACTIVE) and fields["a"].getState().contains(
+                        pyatspi.STATE_FOCUSED)),
+                      "the window is active again with the focus back in a")
 
-        press(button(app, "Programm beenden"))
+        # As after a click, the quit button has the focus when the window goes
+        # (on a compositor with a seat; without one nothing has the focus).
+        quit_button = button(app, "Programm beenden")
+        quit_button.queryComponent().grabFocus()
+        if seat:
+            check(wait_for("the focus on the quit button",
+                           lambda: quit_button.getState().contains(pyatspi.STATE_FOCUSED)),
+                  "the quit button has the focus")
+        press(quit_button)
         try:
             code = app_process.wait(timeout=x11.STEP_TIMEOUT)
         except subprocess.TimeoutExpired:
