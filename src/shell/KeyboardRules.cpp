@@ -65,8 +65,11 @@ KeyboardRules::KeyboardRules(QWidget* window, std::vector<TabEntry> tabOrderList
       dispatchOrder_(std::move(dispatchOrder)) {
     window_->installEventFilter(this);
     for (const TabEntry& entry : tabOrderList_) entry.control->installEventFilter(this);
-    // The armed frame follows the focus.
+    // The armed frame follows the focus. A hidden window shows no frame; it is
+    // also hidden before its controls are destroyed, and on Wayland the focus
+    // leaves only then, so the buttons may be gone already.
     connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (!window_->isVisible()) return;
         for (TBitBtn* button : dispatchOrder_) button->update();
     });
 }

@@ -90,7 +90,7 @@ TEST_P(FaultTest, ShowsOneBoxAndLeavesTheScreenAsFarAsTheCommandGot) {
         EXPECT_EQ(output->Text(), outputTexts[i++]) << output->objectName().toStdString();
     }
     EXPECT_EQ(form->Anzeigepanel->Caption(), panelBefore);
-    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(FocusWidget(), focus);
 
     // The unit is back in its starting state: the next command computes as on a fresh start.
     EXPECT_EQ(x87::ControlWord() & ~0x40, DefaultFloatingPointControl);
@@ -182,7 +182,7 @@ TEST_F(Form1Test, RealBoxBlocksTheWindowAndGivesTheFocusBack) {
     EXPECT_EQ(text, QStringLiteral("'abc' is not a valid floating point value."));
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(ran, QStringList{"PQButtonClick"});
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(WaitForActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), form->pEdit);
 }
 

@@ -144,10 +144,10 @@ TEST_F(FocusTest, TheFocusComesBackAfterTheWindowWasInactive) {
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(WaitForActive(&other));
     other.close();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(WaitForActive(form.get()));
     EXPECT_EQ(Focused(), QStringLiteral("qEdit"));
 }
 

@@ -33,7 +33,11 @@ class Form1Test : public ::testing::Test {
         form->SetDispatchSpy([this](const QString& handler) { ran << handler; });
         form->show();
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (WindowsBecomeActive()) {
+            ASSERT_TRUE(WaitForActive(form.get()));
+        } else {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        }
     }
 
     void TearDown() override {
@@ -56,13 +60,37 @@ class Form1Test : public ::testing::Test {
     void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     QWidget* Control(const QString& name) const { return form->findChild<QWidget*>(name); }
+    // The control with the keyboard focus. A window that is never activated
+    // has none; there it is the control that gets the focus on activation.
+    QWidget* FocusWidget() const {
+        return WindowsBecomeActive() ? QApplication::focusWidget() : form->focusWidget();
+    }
     QString Focused() const {
-        const QWidget* focused = QApplication::focusWidget();
+        const QWidget* focused = FocusWidget();
         return focused ? focused->objectName() : QStringLiteral("(none)");
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = FocusWidget();
         QTest::keyClick(target ? target : form.get(), key, modifiers);
+    }
+
+    // A compositor without a seat (weston's headless backend) never activates
+    // a window, and no window there gets the keyboard focus; its test runs
+    // say so.
+    static bool WindowsBecomeActive() {
+        return !qEnvironmentVariableIsSet("WURZELIX_TEST_NO_SEAT");
+    }
+    // On Wayland the compositor, not the program, activates a window, and Qt
+    // cannot wait for that itself (qWaitForWindowActive only waits until the
+    // window is shown there). The window is active once it is also the one
+    // with the keyboard, and the control that takes the focus then has it.
+    static bool WaitForActive(QWidget* window) {
+        return QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] {
+                   return window->isActiveWindow() &&
+                          QGuiApplication::focusWindow() == window->windowHandle() &&
+                          (window->focusWidget() == nullptr ||
+                           QApplication::focusWidget() == window->focusWidget());
+               });
     }
 
     std::unique_ptr<TForm1> form;
