@@ -1,5 +1,6 @@
 #include "TBitBtn.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -50,6 +51,11 @@ void TBitBtn::SetColor(TColor color) {
 }
 
 void TBitBtn::Click() {
+    // A screen reader presses a button by its accessible action, which reaches
+    // the button past the input block of an open modal box: the command waits
+    // for the box like every other input.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->window() != window()) return;
     RunGuarded([this] {
         if (onClick_) onClick_();
     });

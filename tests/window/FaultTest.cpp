@@ -1,6 +1,8 @@
 // Every point where a solver command can fail: the box it shows, and the
 // window it leaves behind (what was already changed stays, nothing later runs).
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -175,6 +177,12 @@ TEST_F(Form1Test, RealBoxBlocksTheWindowAndGivesTheFocusBack) {
         text = box->text();
         // A click on the window meanwhile runs nothing.
         QTest::mouseClick(form->HilfeButton, Qt::LeftButton);
+        // Nor does a screen reader pressing a button by its action; the press
+        // lands after a short animation, still while the box is open.
+        QAccessible::queryAccessibleInterface(form->InfoButton)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);
         windowBlocked = ran == QStringList{"PQButtonClick"};
         box->button(QMessageBox::Ok)->click();
     });
