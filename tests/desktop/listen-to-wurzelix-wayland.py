@@ -121,6 +121,12 @@ def main():
             texts = [node.name for node in walk(alert[0]) if node.getRole() == pyatspi.ROLE_LABEL]
             check("'zwei' is not a valid floating point value." in texts,
                   "the alert reads the error message (heard %s)" % texts)
+            # A button of the window pressed by its action meanwhile runs
+            # nothing: the help command would replace the result sentence.
+            press(button(app, "Hilfe"))
+            wait_for("a command that should not run", lambda: False, timeout=1.0)
+            check(any(node.name == x11.RESULT for node in walk(app)),
+                  "pressing Hilfe while the box is open runs nothing")
             ok = [node for node in controls(alert[0], pyatspi.ROLE_PUSH_BUTTON)]
             check(len(ok) == 1, "the alert has one button (heard %s)" % [n.name for n in ok])
             if ok:
