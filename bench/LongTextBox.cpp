@@ -33,29 +33,44 @@ double TimeKey(QWidget* field, Qt::Key key) {
     return clock.nsecsElapsed() / 1e6;
 }
 
-// "0," and digits from a fixed generator: a number below one with no pattern.
-QString LongNumber(qsizetype digits, std::uint64_t seed, bool negative) {
-    QString text = QStringLiteral(negative ? "-0," : "0,");
-    text.reserve(digits + 3);
+// A number text of exactly length characters: the head ("0," or "-0," for
+// a number below one, "" or "-" for an integer), then zeros, then digits
+// from a fixed generator. Up to about 4900 digits after the zeros the rounded
+// reading still accepts it; the exact one works on every digit.
+QString LongNumber(qsizetype length, qsizetype digits, std::uint64_t seed, const char* head) {
+    QString text = QLatin1String(head);
+    text.reserve(length);
+    text += QString(length - text.size() - digits, QLatin1Char('0'));
     std::uint64_t state = seed;
     for (qsizetype i = 0; i < digits; ++i) {
         state = state * 6364136223846793005u + 1442695040888963407u;
-        text += QLatin1Char(static_cast<char>('0' + (state >> 33) % 10));
+        // The first digit is not 0, so the number has exactly that many.
+        const int digit = static_cast<int>((state >> 33) % (i == 0 ? 9 : 10)) + (i == 0 ? 1 : 0);
+        text += QLatin1Char(static_cast<char>('0' + digit));
     }
     return text;
 }
 
-// Enter in the focused field of the filled form up to the panel's new text.
-double TimeSolve(TForm1& form, QWidget* field, const char* what) {
+// Enter on the focused control of the filled form up to the panel's new text
+// (or the box, which is then closed).
+double TimeSolve(TForm1& form, QWidget* control, const char* what) {
     form.Anzeigepanel->SetCaption(QStringLiteral(" "));
-    field->setFocus(Qt::TabFocusReason);
+    control->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+    QString box;
+    QTimer::singleShot(0, [&] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = shown->text().left(40);
+            shown->button(QMessageBox::Ok)->click();
+        }
+    });
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(control, Qt::Key_Return);
     const double ms = clock.nsecsElapsed() / 1e6;
     std::printf("Enter to panel text, %s: %.1f ms: %s\n", what, ms,
-                qPrintable(form.Anzeigepanel->Caption()));
+                qPrintable(box.isEmpty() ? form.Anzeigepanel->Caption() : "box " + box));
+    QCoreApplication::processEvents();
     return ms;
 }
 
@@ -104,19 +119,28 @@ int main(int argc, char** argv) {
     std::printf("one key in the field: End %.1f ms, Backspace %.1f ms, 5 %.1f ms, Left %.1f ms\n",
                 endMs, backspaceMs, typeMs, leftMs);
 
-    const qsizetype digits = static_cast<qsizetype>(kib) * 1024;
-    form.pEdit->SetText(LongNumber(digits, 1, false));
-    form.qEdit->SetText(LongNumber(digits, 2, true));
-    double slowest = TimeSolve(form, form.pEdit, "pq, two irrational solutions");
-    form.qEdit->SetText(QStringLiteral("0"));
-    slowest = std::max(slowest, TimeSolve(form, form.pEdit, "pq, q = 0, rational solutions"));
-    form.aEdit->SetText(LongNumber(digits, 3, false));
-    form.bEdit->SetText(LongNumber(digits, 4, false));
-    form.cEdit->SetText(LongNumber(digits, 5, true));
-    slowest = std::max(slowest, TimeSolve(form, form.abcButton, "abc, two irrational solutions"));
-    form.pEdit->SetText(LongNumber(digits, 6, false));
-    form.qEdit->SetText(LongNumber(digits, 6, false));
-    slowest = std::max(slowest, TimeSolve(form, form.pEdit, "pq, no solution"));
+    // Every field holds the full size; the significant digits sit behind
+    // leading zeros, as far as the rounded reading accepts them.
+    const qsizetype size = static_cast<qsizetype>(kib) * 1024;
+    // Below one: 4000 significant digits; integers: 300, and 150 where their
+    // products must stay within the double range.
+    constexpr qsizetype kFraction = 4000;
+    constexpr qsizetype kInteger = 300;
+    constexpr qsizetype kFactor = 150;
+    form.pEdit->SetText(LongNumber(size, kFraction, 1, "-0,"));
+    form.qEdit->SetText(LongNumber(size, kInteger, 2, "-"));
+    double slowest = TimeSolve(form, form.pEdit, "pq, irrational");
+    form.pEdit->SetText(LongNumber(size, kFraction, 3, "0,"));
+    form.qEdit->SetText(LongNumber(size, kFraction, 4, "-0,"));
+    slowest = std::max(slowest, TimeSolve(form, form.pEdit, "pq, both below one"));
+    form.aEdit->SetText(LongNumber(size, kFactor, 5, ""));
+    form.bEdit->SetText(LongNumber(size, kFraction, 6, "-0,"));
+    form.cEdit->SetText(LongNumber(size, kFactor, 7, "-"));
+    slowest = std::max(slowest, TimeSolve(form, form.abcButton, "abc, irrational"));
+    form.aEdit->SetText(LongNumber(size, kFactor, 8, ""));
+    form.bEdit->SetText(LongNumber(size, kFactor, 8, "-"));
+    form.cEdit->SetText(LongNumber(size, kFraction, 9, "0,"));
+    slowest = std::max(slowest, TimeSolve(form, form.abcButton, "abc, b = -a, c below one"));
     std::printf("slowest solve, Enter to panel text: %.1f ms\n", slowest);
     return 0;
 }
