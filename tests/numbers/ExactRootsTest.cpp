@@ -78,7 +78,9 @@ Coefficient RandomCoefficient(std::mt19937_64& random, int maxDigits, int maxExp
     std::uniform_int_distribution<int> length(1, maxDigits);
     std::uniform_int_distribution<int> exponent(-maxExponent, maxExponent);
     const std::string digits = Digits(random, length(random));
-    std::uniform_int_distribution<int> fraction(0, static_cast<int>(digits.size()));
+    // At most 300 integer digits, so that the roots stay within the 80-bit range.
+    const int size = static_cast<int>(digits.size());
+    std::uniform_int_distribution<int> fraction(std::max(0, size - 300), size);
     return Decimal((random() & 1) != 0, digits, fraction(random), exponent(random), separator);
 }
 
@@ -101,8 +103,8 @@ TEST_F(ExactRootsTest, RandomCoefficientsShortAndLong) {
     };
     // Short texts near one, long ones, and exponents that push the roots to
     // both ends of the 80-bit range, denormals and zero included.
-    for (const Size size :
-         {Size{6, 3, 3000}, Size{25, 40, 3000}, Size{400, 30, 300}, Size{20, 2470, 1000}}) {
+    for (const Size size : {Size{6, 3, 3000}, Size{25, 40, 3000}, Size{400, 30, 300},
+                            Size{20000, 30, 10}, Size{20, 2470, 1000}}) {
         for (int i = 0; i < size.cases; ++i) {
             Equation e;
             e.separator = (random() & 1) != 0 ? ',' : '.';
