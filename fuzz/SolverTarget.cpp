@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +26,12 @@
 
 #include "FuzzCheck.h"
 #include "Wurzelix20.h"
+#include "numbers/ExactRoots.h"
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
 #include "shell/FloatingPointSetting.h"
+#include "support/RootCheck.h"
 
 namespace {
 
@@ -112,7 +113,6 @@ struct Expected {
     Stage stage = Stage::Done;
     std::string box;
     std::array<double, 3> values{};
-    double D = 0;
 };
 
 // Reads and rounds the inputs in the command's order; the first that fails decides.
@@ -122,11 +122,11 @@ bool ReadInputs(const std::vector<std::string>& texts, Expected& expected) {
         try {
             value = ParseNumberText(texts[i]);
         } catch (const EConvertError&) {
-            expected = {Stage::BeforeOutputs, ConversionBox(texts[i]), {}, 0};
+            expected = {Stage::BeforeOutputs, ConversionBox(texts[i]), {}};
             return false;
         }
         if (std::fabs(value) >= kOverflowBound) {
-            expected = {Stage::BeforeOutputs, "Floating point overflow.", {}, 0};
+            expected = {Stage::BeforeOutputs, "Floating point overflow.", {}};
             return false;
         }
         expected.values[i] = static_cast<double>(value);
@@ -134,12 +134,12 @@ bool ReadInputs(const std::vector<std::string>& texts, Expected& expected) {
     return true;
 }
 
+// D is stored as a double only to check that it fits.
 bool StoreD(Extended D, Expected& expected) {
     if (std::fabs(D) >= kOverflowBound) {
-        expected = {Stage::BeforeOutputs, "Floating point overflow.", {}, 0};
+        expected = {Stage::BeforeOutputs, "Floating point overflow.", {}};
         return false;
     }
-    expected.D = static_cast<double>(D);
     return true;
 }
 
@@ -168,51 +168,36 @@ std::string Number(Extended value) {
     return FormatNumberText(value);
 }
 
-std::optional<Extended> NumberOf(std::string_view text) {
-    try {
-        return ParseNumberText(text);
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-}
-
-// Two solutions x1, x2 of x^2 + s x + t = 0 (s = b/a, t = c/a): their sum is -s
-// and their product t, to about the 15 digits they are written with.
-bool FitsVieta(Extended x1, Extended x2, Extended s, Extended t) {
-    constexpr Extended kTolerance = 1e-12L;
-    const bool sum = std::fabs(x1 + x2 + s) <= kTolerance * (std::fabs(x1) + std::fabs(x2));
-    const bool product = std::fabs(x1 * x2 - t) <= kTolerance * (std::fabs(x1 * x2) + std::fabs(t));
-    return sum && product;
-}
-
-// The result sentence for a stored D, with x the one solution's exact text.
-void CheckSentence(const std::string& panel, double D, const std::string& oneSolution, Extended s,
-                   Extended t, const std::string& input) {
-    const std::string none = "Es gibt keine Lösung";
-    const std::string one = "Es gibt eine Lösung. x ist ";
-    const std::string two = "Es gibt zwei Lösungen. x1 ist ";
-    const std::string second = " x2 ist ";
-    const auto detail = [&] { return input + ": panel " + Shown(panel); };
-    if (!(D >= 0)) {
-        Require(panel == none, "wrong sentence for D < 0", detail);
-    } else if (D == 0) {
-        Require(panel == one + oneSolution, "wrong sentence for D = 0", detail);
+// The sentence must be the exact solver's answer, and that answer must pass
+// the exact check on the coefficients as typed: the count by the exact sign
+// of D, each solution the 80-bit value nearest to a root.
+void CheckSentence(const std::string& panel, const std::vector<std::string>& texts, bool abc,
+                   const std::string& input) {
+    const char separator = DecimalSeparator();
+    const std::optional<ExactRoots> solved =
+        abc ? SolveAbcExactly(texts[0], texts[1], texts[2], separator)
+            : SolvePqExactly(texts[0], texts[1], separator);
+    Require(solved.has_value(), "the exact solver gave no answer", [&] { return input; });
+    ExactQuadratic equation;
+    if (abc) {
+        equation.a = ValueOfAcceptedText(texts[0], separator);
+        equation.b = ValueOfAcceptedText(texts[1], separator);
+        equation.c = ValueOfAcceptedText(texts[2], separator);
     } else {
-        Require(panel.starts_with(two), "wrong sentence for D > 0", detail);
-        const std::string numbers = panel.substr(two.size());
-        const std::size_t split = numbers.find(second);
-        Require(split != std::string::npos, "wrong sentence for D > 0", detail);
-        const std::string first = numbers.substr(0, split);
-        const std::string last = numbers.substr(split + second.size());
-        const std::optional<Extended> x1 = NumberOf(first);
-        const std::optional<Extended> x2 = NumberOf(last);
-        Require(x1 && x2 && first.size() <= 23 && last.size() <= 23, "a solution is no number text",
-                detail);
-        // A subnormal D keeps only a few bits, and the solutions inherit that.
-        if (D >= std::numeric_limits<double>::min()) {
-            Require(FitsVieta(*x1, *x2, s, t), "the solutions do not solve the equation", detail);
-        }
+        mpq_set_ui(equation.a.get(), 1, 1);
+        equation.b = ValueOfAcceptedText(texts[0], separator);
+        equation.c = ValueOfAcceptedText(texts[1], separator);
     }
+    const std::string fault = SolutionFault(equation, solved->count, solved->x1, solved->x2);
+    Require(fault.empty(), "the solutions do not answer the typed equation",
+            [&] { return input + ": " + fault; });
+    const std::string wanted = solved->count == 0 ? "Es gibt keine Lösung"
+                               : solved->count == 1
+                                   ? "Es gibt eine Lösung. x ist " + Number(solved->x1)
+                                   : "Es gibt zwei Lösungen. x1 ist " + Number(solved->x1) +
+                                         " x2 ist " + Number(solved->x2);
+    Require(panel == wanted, "wrong sentence",
+            [&] { return input + ": panel " + Shown(panel) + " instead of " + Shown(wanted); });
 }
 
 struct Fields {
@@ -313,11 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!done) {
         Require(form.Anzeigepanel->Caption() == panelBefore, "the panel changed on a failure",
                 [&] { return input + ": " + Shown(panel); });
-    } else if (abc) {
-        CheckSentence(panel, expected.D, Number(-static_cast<Extended>(y) / (x * 2.0L)),
-                      y / static_cast<Extended>(x), z / static_cast<Extended>(x), input);
     } else {
-        CheckSentence(panel, expected.D, Number(-(x * 0.5L)), x, y, input);
+        CheckSentence(panel, texts, abc, input);
     }
 
     // Paint what the command left, hostile texts included.

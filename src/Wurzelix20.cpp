@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 #include <array>
-#include <cmath>
 #include <cstring>
-#include <string_view>
+#include <optional>
+#include <string>
 
+#include "numbers/ExactRoots.h"
 #include "numbers/NumberText.h"
 #include "shell/CheckedArithmetic.h"
 #include "shell/StoredLayout.h"
@@ -155,11 +156,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 
 namespace {
 
-// Field texts are handed to the conversions as UTF-8, exactly as the field holds them.
-Extended ReadNumber(const TEdit* edit) {
+// Field texts are handed to the conversions as UTF-8, exactly as the field
+// holds them; each is read once, and both readings work on that one text.
+std::string FieldText(const TEdit* edit) {
     const QByteArray text = edit->Text().toUtf8();
-    return ParseNumberText(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return std::string(text.constData(), static_cast<std::size_t>(text.size()));
 }
 
 QString NumberText(Extended value) {
@@ -171,57 +172,14 @@ const QString kOneSolution = QStringLiteral("Es gibt eine Lösung. x ist ");
 const QString kTwoSolutions = QStringLiteral("Es gibt zwei Lösungen. x1 ist ");
 const QString kSecondSolution = QStringLiteral(" x2 ist ");
 
-QString TwoSolutionsSentence(Extended x1, Extended x2) {
-    const QString first = NumberText(x1);
-    const QString second = NumberText(x2);
+// The answer for the coefficients as typed, not as stored in doubles.
+QString Sentence(const std::optional<ExactRoots>& solved) {
+    const ExactRoots& roots = solved.value();
+    if (roots.count == 0) return kNoSolution;
+    if (roots.count == 1) return kOneSolution + NumberText(roots.x1);
+    const QString first = NumberText(roots.x1);
+    const QString second = NumberText(roots.x2);
     return kTwoSolutions + first + kSecondSolution + second;
-}
-
-// x1 = sqrt(D) - p/2 and x2 = -p/2 - sqrt(D). Where one of them would subtract
-// nearly equal numbers (p/2 against sqrt(D) when q is small), it is taken from
-// the other instead, by x1 * x2 = q, so both keep their full precision.
-QString PqSentence(double p, double q, double D) {
-    if (!(D >= 0)) return kNoSolution;
-    if (D == 0) return kOneSolution + NumberText(-(p * 0.5L));
-    const Extended root = std::sqrt(static_cast<Extended>(D));
-    Extended x1;
-    Extended x2;
-    if (p > 0) {
-        x2 = -(p * 0.5L) - root;
-        x1 = q / x2;
-    } else if (p < 0) {
-        x1 = root + -(p * 0.5L);
-        x2 = q / x1;
-    } else {
-        x1 = root + -(p * 0.5L);
-        x2 = -(p * 0.5L) - root;
-    }
-    return TwoSolutionsSentence(x1, x2);
-}
-
-// The quadratic formula, with the same care: t is half of -b -/+ sqrt(D) on the
-// side where the two add up, one root is t / a and the other c / t (x1 * x2 = c/a).
-QString AbcSentence(double a, double b, double c, double D) {
-    if (!(D >= 0)) return kNoSolution;
-    const Extended twoA = a * 2.0L;
-    const Extended minusB = -static_cast<Extended>(b);
-    if (D == 0) return kOneSolution + NumberText(minusB / twoA);
-    const Extended root = std::sqrt(static_cast<Extended>(D));
-    Extended x1;
-    Extended x2;
-    if (b > 0) {
-        const Extended t = (minusB - root) * 0.5L;
-        x2 = t / a;
-        x1 = c / t;
-    } else if (b < 0) {
-        const Extended t = (root + minusB) * 0.5L;
-        x1 = t / a;
-        x2 = c / t;
-    } else {
-        x1 = (root + minusB) / twoA;
-        x2 = (minusB - root) / twoA;
-    }
-    return TwoSolutionsSentence(x1, x2);
 }
 
 }  // namespace
@@ -233,17 +191,20 @@ void TForm1::PQButtonClick(QObject*) {
     Anzeigelabel2->SetCaption(QStringLiteral(" "));
     pEdit->SetColor(clWindow);
     qEdit->SetColor(clWindow);
-    const double p = RoundToDouble(ReadNumber(pEdit));
-    const double q = RoundToDouble(ReadNumber(qEdit));
+    const std::string pText = FieldText(pEdit);
+    const double p = RoundToDouble(ParseNumberText(pText));
+    const std::string qText = FieldText(qEdit);
+    const double q = RoundToDouble(ParseNumberText(qText));
     const Extended half = p * 0.5L;
-    const double D = RoundToDouble(half * half - q);
+    // The stored D decides nothing, but storing it can overflow.
+    RoundToDouble(half * half - q);
     aEdit->SetColor(clInactiveCaptionText);
     bEdit->SetColor(clInactiveCaptionText);
     cEdit->SetColor(clInactiveCaptionText);
     aEdit->SetText(NumberText(1));
     bEdit->SetText(NumberText(p));
     cEdit->SetText(NumberText(q));
-    Anzeigepanel->SetCaption(PqSentence(p, q, D));
+    Anzeigepanel->SetCaption(Sentence(SolvePqExactly(pText, qText, DecimalSeparator())));
 }
 
 void TForm1::abcButtonClick(QObject*) {
@@ -254,17 +215,21 @@ void TForm1::abcButtonClick(QObject*) {
     aEdit->SetColor(clWindow);
     bEdit->SetColor(clWindow);
     cEdit->SetColor(clWindow);
-    const double a = RoundToDouble(ReadNumber(aEdit));
-    const double b = RoundToDouble(ReadNumber(bEdit));
-    const double c = RoundToDouble(ReadNumber(cEdit));
-    const double D = RoundToDouble(static_cast<Extended>(b) * b - (a * 4.0L) * c);
+    const std::string aText = FieldText(aEdit);
+    const double a = RoundToDouble(ParseNumberText(aText));
+    const std::string bText = FieldText(bEdit);
+    const double b = RoundToDouble(ParseNumberText(bText));
+    const std::string cText = FieldText(cEdit);
+    const double c = RoundToDouble(ParseNumberText(cText));
+    // The stored D decides nothing, but storing it can overflow.
+    RoundToDouble(static_cast<Extended>(b) * b - (a * 4.0L) * c);
     pEdit->SetColor(clInactiveCaptionText);
     qEdit->SetColor(clInactiveCaptionText);
     pEdit->SetText(NumberText(CheckedDivide(b, a)));
     qEdit->SetText(NumberText(CheckedDivide(c, a)));
     Anzeigepanel->SetFontSizePoints(12);
     Anzeigepanel->SetFontColor(clWindowText);
-    Anzeigepanel->SetCaption(AbcSentence(a, b, c, D));
+    Anzeigepanel->SetCaption(Sentence(SolveAbcExactly(aText, bText, cText, DecimalSeparator())));
 }
 
 void TForm1::HilfeButtonClick(QObject*) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "NumberGrammar.h"
 #include "NumberText.h"
 #include "PowerTables.h"
 #include "RoundedArithmetic.h"
@@ -12,112 +13,14 @@
 
 namespace {
 
-constexpr char kBlank = ' ';
-// The exponent reading stops right after the digit that brings it this far.
-constexpr int kExponentStop = 500;
 // Beyond this many fraction digits every scale is below -5120 and gives +0
 // anyway; counting stops there so the count cannot wrap on any text.
 constexpr std::ptrdiff_t kFractionCountLimit = 1000000;
 // Scales of smaller magnitude are one rounded operation with a small-table
 // entry.
 constexpr int kSmallScaleLimit = 32;
-// 10^19 - 1 < 2^64.
-constexpr int kUncheckedDigits = 19;
 constexpr std::uint16_t kInfiniteExponent = 0x7FFF;
 constexpr std::uint16_t kFlagBits = x87::kAllExceptions | x87::kStackFault;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-const char* SkipDigits(const char* p, const char* end) {
-    while (p != end && IsDigit(*p)) {
-        ++p;
-    }
-    return p;
-}
-
-const char* SkipBlanks(const char* p, const char* end) {
-    while (p != end && *p == kBlank) {
-        ++p;
-    }
-    return p;
-}
-
-// The shape of a text that follows the accepted form, and its first 19
-// digits as an integer: 10^19 - 1 < 2^64, so these need no overflow check.
-struct NumberShape {
-    bool negative = false;
-    const char* integerBegin = nullptr;
-    const char* integerEnd = nullptr;
-    const char* fractionBegin = nullptr;
-    const char* fractionEnd = nullptr;
-    int exponent = 0;
-    std::uint64_t leading = 0;
-    int leadingBudget = kUncheckedDigits;
-    const char* integerLeadingEnd = nullptr;
-    const char* fractionLeadingEnd = nullptr;
-};
-
-// Skips digits, taking the first into the leading integer while the budget
-// lasts, in the same pass.
-const char* ReadDigits(const char* p, const char* end, NumberShape& shape,
-                       const char*& leadingEnd) {
-    const char* const start = p;
-    const char* const stop = p + std::min<std::ptrdiff_t>(shape.leadingBudget, end - p);
-    std::uint64_t leading = shape.leading;
-    for (; p != stop && IsDigit(*p); ++p) {
-        leading = leading * 10 + static_cast<unsigned>(*p - '0');
-    }
-    shape.leading = leading;
-    shape.leadingBudget -= static_cast<int>(p - start);
-    leadingEnd = p;
-    return SkipDigits(p, end);
-}
-
-// Steps after the optional exponent letter; the exponent is 0 without one.
-const char* ReadExponent(const char* p, const char* end, int& exponent) {
-    exponent = 0;
-    if (p == end || (*p != 'E' && *p != 'e')) {
-        return p;
-    }
-    ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    int value = 0;
-    while (value < kExponentStop && p != end && IsDigit(*p)) {
-        value = 10 * value + (*p++ - '0');
-    }
-    exponent = negative ? -value : value;
-    return p;
-}
-
-bool Scan(std::string_view text, char separator, NumberShape& shape) {
-    const char* const end = text.data() + text.size();
-    const char* p = SkipBlanks(text.data(), end);
-    if (p != end && (*p == '+' || *p == '-')) {
-        shape.negative = *p == '-';
-        ++p;
-    }
-    const char* const numberStart = p;
-    shape.integerBegin = p;
-    p = ReadDigits(p, end, shape, shape.integerLeadingEnd);
-    shape.integerEnd = p;
-    shape.fractionBegin = shape.fractionEnd = shape.fractionLeadingEnd = p;
-    if (p != end && *p == separator) {
-        shape.fractionBegin = ++p;
-        p = ReadDigits(p, end, shape, shape.fractionLeadingEnd);
-        shape.fractionEnd = p;
-    }
-    if (p == numberStart) {
-        return false;
-    }
-    p = SkipBlanks(ReadExponent(p, end, shape.exponent), end);
-    return p == end;
-}
 
 // Adds digits to the integer as long as it stays below 2^64, where the
 // rounded accumulation of the digits would be exact; returns where it stopped.
@@ -250,7 +153,7 @@ std::string InvalidMessage(std::string_view text) {
 
 Extended ParseNumberText(std::string_view text) {
     NumberShape shape;
-    if (!Scan(text, DecimalSeparator(), shape)) {
+    if (!ScanNumberText(text, DecimalSeparator(), shape)) {
         ThrowInvalid(text);
     }
     const std::ptrdiff_t fractionDigits =

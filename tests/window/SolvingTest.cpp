@@ -68,12 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         PqCase{"+3", "1E2", "1", "3", "100", "Es gibt keine Lösung"},
         PqCase{"1,23456789012345678", "0", "1", "1,23456789012346", "0",
                "Es gibt zwei Lösungen. x1 ist 0 x2 ist -1,23456789012346"},
-        // D rounds to zero below the double range.
-        PqCase{"1E-170", "0", "1", "1E-170", "0", "Es gibt eine Lösung. x ist -5E-171"},
+        // D is below the double range; the answer follows the exact D = p^2 / 4.
+        PqCase{"1E-170", "0", "1", "1E-170", "0", "Es gibt zwei Lösungen. x1 ist 0 x2 ist -1E-170"},
         PqCase{"1E-400", "-4", "1", "0", "-4", "Es gibt zwei Lösungen. x1 ist 2 x2 ist -2"},
+        // q has no double and is shown as the stored 0; the answer follows what was
+        // typed: x^2 + x + 10^-400 = 0 has x1 = -10^-400 - 10^-800 - ...
+        PqCase{"1", "1E-400", "1", "1", "0", "Es gibt zwei Lösungen. x1 ist -1E-400 x2 ist -1"},
         PqCase{"2,6E154", "0", "1", "2,6E154", "0",
                "Es gibt zwei Lösungen. x1 ist 0 x2 ist -2,6E154"},
-        // Nearly equal terms: each root keeps its full precision (x1 * x2 = q).
+        // Nearly equal terms: each root is still the true one, rounded once.
         PqCase{"1E9", "1", "1", "1000000000", "1",
                "Es gibt zwei Lösungen. x1 ist -1E-9 x2 ist -1000000000"},
         PqCase{"-1E9", "1", "1", "-1000000000", "1",
@@ -135,10 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "Es gibt zwei Lösungen. x1 ist 0,666666666666667 x2 ist -1"},
         // Quotients beyond the double range are shown, never rounded to double.
         AbcCase{"1E-300", "1", "1E300", "1E300", "1E600", "Es gibt keine Lösung"},
-        // A subnormal a is stored without error; b / a and c / a lie beyond the double range.
+        // A subnormal a is stored without error; b / a and c / a lie beyond the double
+        // range. The solutions follow the typed a: -1 - 10^-320 - ... and -10^320 + 1 + ...
         AbcCase{"1E-320", "1", "1", "1,00001113294126E320", "1,00001113294126E320",
-                "Es gibt zwei Lösungen. x1 ist -1 x2 ist -1,00001113294126E320"},
-        // Nearly equal terms: each root keeps its full precision (x1 * x2 = c/a).
+                "Es gibt zwei Lösungen. x1 ist -1 x2 ist -1E320"},
+        // Nearly equal terms: each root is still the true one, rounded once.
         AbcCase{"1", "1E9", "1", "1000000000", "1",
                 "Es gibt zwei Lösungen. x1 ist -1E-9 x2 ist -1000000000"},
         AbcCase{"-2", "-2E9", "-2", "1000000000", "1",

@@ -1,0 +1,202 @@
+// The exact solver checked by what a solution is, not by how it is found:
+// the count must be the sign of b^2 - 4ac taken exactly, and each solution
+// must be the 80-bit value nearest to a root, that is the polynomial, taken
+// exactly at the points halfway to the neighbouring 80-bit values, changes
+// sign between them (or vanishes at the value itself). Coefficients are
+// random decimal texts, short and long, and decimals built to have double,
+// nearly double and rational roots.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "numbers/ExactRoots.h"
+#include "numbers/Extended.h"
+#include "shell/FloatingPointSetting.h"
+#include "support/RootCheck.h"
+
+namespace {
+
+// A decimal text of digits with the separator inserted and an exponent, with
+// the exact value it stands for.
+struct Coefficient {
+    std::string text;
+    Rational value;
+};
+
+Coefficient Decimal(bool negative, const std::string& digits, int fractionDigits, int exponent,
+                    char separator) {
+    Coefficient c;
+    const std::size_t split = digits.size() - static_cast<std::size_t>(fractionDigits);
+    c.text = (negative ? "-" : "") + digits.substr(0, split) + separator + digits.substr(split);
+    if (exponent != 0) c.text += "E" + std::to_string(exponent);
+    c.value = DecimalValue(negative, digits, static_cast<long>(exponent) - fractionDigits);
+    return c;
+}
+
+struct Equation {
+    Coefficient a, b, c;
+    bool pq = false;
+    char separator = ',';
+};
+
+std::string Describe(const Equation& e) {
+    const auto shorten = [](const std::string& t) {
+        return t.size() <= 60 ? t : t.substr(0, 30) + "..." + t.substr(t.size() - 20);
+    };
+    return (e.pq ? "pq " : "abc " + shorten(e.a.text) + " ") + shorten(e.b.text) + " " +
+           shorten(e.c.text);
+}
+
+void Check(const Equation& e) {
+    const auto solved = e.pq ? SolvePqExactly(e.b.text, e.c.text, e.separator)
+                             : SolveAbcExactly(e.a.text, e.b.text, e.c.text, e.separator);
+    ASSERT_TRUE(solved.has_value()) << Describe(e);
+    const ExactQuadratic q{e.a.value, e.b.value, e.c.value};
+    const std::string fault = SolutionFault(q, solved->count, solved->x1, solved->x2);
+    ASSERT_EQ(fault, "") << Describe(e);
+}
+
+std::string Digits(std::mt19937_64& random, int count) {
+    std::string digits;
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
+    return digits;
+}
+
+Coefficient RandomCoefficient(std::mt19937_64& random, int maxDigits, int maxExponent,
+                              char separator) {
+    std::uniform_int_distribution<int> length(1, maxDigits);
+    std::uniform_int_distribution<int> exponent(-maxExponent, maxExponent);
+    const std::string digits = Digits(random, length(random));
+    // At most 300 integer digits, so that the roots stay within the 80-bit range.
+    const int size = static_cast<int>(digits.size());
+    std::uniform_int_distribution<int> fraction(std::max(0, size - 300), size);
+    return Decimal((random() & 1) != 0, digits, fraction(random), exponent(random), separator);
+}
+
+Coefficient One(char separator) {
+    return Decimal(false, "1", 0, 0, separator);
+}
+
+class ExactRootsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetFloatingPointState(); }
+    void TearDown() override { ResetFloatingPointState(); }
+};
+
+TEST_F(ExactRootsTest, RandomCoefficientsShortAndLong) {
+    std::mt19937_64 random(20261216);
+    struct Size {
+        int maxDigits;
+        int maxExponent;
+        int cases;
+    };
+    // Short texts near one, long ones, and exponents that push the roots to
+    // both ends of the 80-bit range, denormals and zero included.
+    for (const Size size : {Size{6, 3, 3000}, Size{25, 40, 3000}, Size{400, 30, 300},
+                            Size{20000, 30, 10}, Size{20, 2470, 1000}}) {
+        for (int i = 0; i < size.cases; ++i) {
+            Equation e;
+            e.separator = (random() & 1) != 0 ? ',' : '.';
+            e.pq = (random() & 1) != 0;
+            e.a = e.pq ? One(e.separator)
+                       : RandomCoefficient(random, size.maxDigits, size.maxExponent / 2 + 1,
+                                           e.separator);
+            if (Sign(e.a.value) == 0) continue;
+            e.b = RandomCoefficient(random, size.maxDigits, size.maxExponent, e.separator);
+            e.c = RandomCoefficient(random, size.maxDigits, size.maxExponent, e.separator);
+            Check(e);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// (x - r)(x - s) with decimal r and s: equal, 10^-k apart, or apart; the
+// coefficients are exact decimals again, so the roots are rational.
+TEST_F(ExactRootsTest, DecimalRootsNearlyAndExactlyDouble) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        const int places = static_cast<int>(random() % 30);
+        const int length = places + 1 + static_cast<int>(random() % 20);
+        std::string rDigits = Digits(random, length);
+        mpz_t r, s, sum, product, gap;
+        mpz_inits(r, s, sum, product, gap, nullptr);
+        mpz_set_str(r, rDigits.c_str(), 10);
+        if ((random() & 1) != 0) mpz_neg(r, r);
+        const int mode = static_cast<int>(random() % 3);
+        mpz_ui_pow_ui(gap, 10, random() % static_cast<unsigned>(length));
+        if (mode == 0) mpz_set_ui(gap, 0);
+        if (mode == 2) mpz_set_str(gap, Digits(random, length).c_str(), 10);
+        mpz_add(s, r, gap);
+        mpz_add(sum, r, s);
+        mpz_neg(sum, sum);
+        mpz_mul(product, r, s);
+        const auto text = [](mpz_srcptr n) {
+            std::string t(mpz_sizeinbase(n, 10) + 2, '\0');
+            mpz_get_str(t.data(), 10, n);
+            t.resize(std::strlen(t.c_str()));
+            const bool negative = t[0] == '-';
+            if (negative) t.erase(0, 1);
+            return std::make_pair(negative, t);
+        };
+        Equation e;
+        e.separator = (random() & 1) != 0 ? ',' : '.';
+        e.pq = (random() & 1) != 0;
+        const int scale = static_cast<int>(random() % 5);
+        // a x^2 + b x + c with a = 10^scale or 1, b = a (-(r + s)), c = a r s.
+        e.a = e.pq ? One(e.separator) : Decimal(false, "1", 0, scale, e.separator);
+        const int aExponent = e.pq ? 0 : scale;
+        auto [bNegative, bDigits] = text(sum);
+        auto [cNegative, cDigits] = text(product);
+        const auto padded = [](std::string d, int fraction) {
+            if (static_cast<int>(d.size()) <= fraction) {
+                d.insert(0, static_cast<std::size_t>(fraction + 1) - d.size(), '0');
+            }
+            return d;
+        };
+        bDigits = padded(bDigits, places);
+        cDigits = padded(cDigits, 2 * places);
+        e.b = Decimal(bNegative, bDigits, places, aExponent, e.separator);
+        e.c = Decimal(cNegative, cDigits, 2 * places, aExponent, e.separator);
+        mpz_clears(r, s, sum, product, gap, nullptr);
+        Check(e);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Irrational roots straddling a tie: x^2 - 2 = 0 and its scaled cousins, and
+// roots that round into the denormals or to zero.
+TEST_F(ExactRootsTest, EndsOfTheRange) {
+    const char sep = ',';
+    const std::vector<std::array<const char*, 3>> cases{
+        {"1", "0", "-2"},      {"1", "0", "-2E-4900"}, {"1", "1", "1E-4940"},
+        {"1", "1", "1E-4960"}, {"1", "-1", "3E-4951"}, {"1E-300", "1", "1"},
+        {"1E-320", "1", "1"},  {"3", "-7", "1E-4935"}, {"-1E300", "1E-300", "1E300"},
+    };
+    for (const auto& [a, b, c] : cases) {
+        Equation e;
+        const auto parse = [&](const std::string& t) {
+            const std::size_t mark = t.find('E');
+            const std::string mantissa = t.substr(0, mark);
+            const int exponent = mark == std::string::npos ? 0 : std::stoi(t.substr(mark + 1));
+            const bool negative = mantissa[0] == '-';
+            return Decimal(negative, mantissa.substr(negative ? 1 : 0), 0, exponent, sep);
+        };
+        e.a = parse(a);
+        e.b = parse(b);
+        e.c = parse(c);
+        Check(e);
+    }
+}
+
+}  // namespace

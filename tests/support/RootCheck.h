@@ -1,0 +1,192 @@
+#pragma once
+
+// What a correctly rounded solution of a x^2 + b x + c = 0 is, checked in
+// exact rational arithmetic (GMP) on the exact coefficients: the polynomial
+// changes sign between the points halfway to the 80-bit neighbours of the
+// solution, or vanishes at the solution itself. It knows nothing of how the
+// solution was found. Shared by the tests and the solver fuzz target.
+
+#include <gmp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "numbers/Extended.h"
+
+class Rational {
+  public:
+    Rational() { mpq_init(value_); }
+    ~Rational() { mpq_clear(value_); }
+    Rational(const Rational& other) : Rational() { mpq_set(value_, other.value_); }
+    Rational& operator=(const Rational& other) {
+        mpq_set(value_, other.value_);
+        return *this;
+    }
+    mpq_ptr get() { return value_; }
+    mpq_srcptr get() const { return value_; }
+
+  private:
+    mpq_t value_;
+};
+
+inline Rational operator*(const Rational& x, const Rational& y) {
+    Rational r;
+    mpq_mul(r.get(), x.get(), y.get());
+    return r;
+}
+inline Rational operator+(const Rational& x, const Rational& y) {
+    Rational r;
+    mpq_add(r.get(), x.get(), y.get());
+    return r;
+}
+inline Rational operator-(const Rational& x, const Rational& y) {
+    Rational r;
+    mpq_sub(r.get(), x.get(), y.get());
+    return r;
+}
+inline int Sign(const Rational& x) {
+    return mpq_sgn(x.get());
+}
+inline Rational Half(const Rational& x) {
+    Rational r;
+    mpq_div_2exp(r.get(), x.get(), 1);
+    return r;
+}
+
+// digits x 10^scale, digits a string of decimal digits.
+inline Rational DecimalValue(bool negative, const std::string& digits, long scale) {
+    Rational r;
+    mpz_set_str(mpq_numref(r.get()), digits.empty() ? "0" : digits.c_str(), 10);
+    mpz_t power;
+    mpz_init(power);
+    mpz_ui_pow_ui(power, 10, static_cast<unsigned long>(scale < 0 ? -scale : scale));
+    if (scale >= 0) {
+        mpz_mul(mpq_numref(r.get()), mpq_numref(r.get()), power);
+    } else {
+        mpz_set(mpq_denref(r.get()), power);
+    }
+    mpz_clear(power);
+    mpq_canonicalize(r.get());
+    if (negative) mpq_neg(r.get(), r.get());
+    return r;
+}
+
+// The exact value of a text that the conversion accepted: blanks, sign,
+// digits, separator, digits, exponent letter, sign, digits, blanks.
+inline Rational ValueOfAcceptedText(std::string_view text, char separator) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::string digits;
+    long fraction = 0;
+    bool afterSeparator = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            digits += text[i];
+            fraction += afterSeparator ? 1 : 0;
+        } else if (text[i] == separator && !afterSeparator) {
+            afterSeparator = true;
+        } else {
+            break;
+        }
+    }
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i++] == '-';
+        }
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            exponent = 10 * exponent + (text[i] - '0');
+        }
+        if (negativeExponent) exponent = -exponent;
+    }
+    return DecimalValue(negative, digits, exponent - fraction);
+}
+
+// The value of an 80-bit number: significand x 2^(biased - 16383 - 63), the
+// denormals at the exponent of the smallest normal value.
+inline Rational ValueOf(Extended x) {
+    const ExtendedFields f = FieldsOf(x);
+    Rational r;
+    mpz_import(mpq_numref(r.get()), 1, -1, sizeof f.significand, 0, 0, &f.significand);
+    const long exponent = std::max<long>(f.biasedExponent, 1) - kExtendedExponentBias - 63;
+    if (exponent >= 0) {
+        mpz_mul_2exp(mpq_numref(r.get()), mpq_numref(r.get()),
+                     static_cast<unsigned long>(exponent));
+    } else {
+        mpz_mul_2exp(mpq_denref(r.get()), mpq_denref(r.get()),
+                     static_cast<unsigned long>(-exponent));
+    }
+    mpq_canonicalize(r.get());
+    if (f.negative) mpq_neg(r.get(), r.get());
+    return r;
+}
+
+struct ExactQuadratic {
+    Rational a, b, c;
+
+    Rational At(const Rational& x) const { return (a * x + b) * x + c; }
+    // 0, 1 or 2 by the sign of b^2 - 4ac.
+    int Count() const {
+        Rational fourA;
+        mpq_mul_2exp(fourA.get(), a.get(), 2);
+        const int sign = Sign(b * b - fourA * c);
+        return sign < 0 ? 0 : sign == 0 ? 1 : 2;
+    }
+};
+
+// Empty when x is the 80-bit value nearest to a root (ties to even). When both
+// roots, or a double root, round to the same x (shared), they lie between the
+// halfway points: the polynomial has the sign of a at both and the vertex
+// -b/2a is inside.
+inline std::string RoundedRootFault(const ExactQuadratic& q, Extended x, bool shared) {
+    if (!std::isfinite(x)) return "not finite";
+    const Rational at = ValueOf(x);
+    if (Sign(q.At(at)) == 0) return {};
+    const Extended below = std::nextafter(x, -std::numeric_limits<Extended>::infinity());
+    const Extended above = std::nextafter(x, std::numeric_limits<Extended>::infinity());
+    if (!std::isfinite(below) || !std::isfinite(above)) return "at the end of the range";
+    const Rational low = Half(at + ValueOf(below));
+    const Rational high = Half(at + ValueOf(above));
+    const int signLow = Sign(q.At(low));
+    const int signHigh = Sign(q.At(high));
+    if (signLow == 0 || signHigh == 0) {
+        return (FieldsOf(x).significand & 1) == 0 ? std::string() : "odd on a tie";
+    }
+    if (signLow != signHigh) return {};
+    if (!shared) return "no root within half a unit in the last place";
+    Rational vertex;
+    mpq_div(vertex.get(), q.b.get(), q.a.get());
+    mpq_neg(vertex.get(), vertex.get());
+    vertex = Half(vertex);
+    const bool inside = mpq_cmp(low.get(), vertex.get()) <= 0 &&
+                        mpq_cmp(vertex.get(), high.get()) <= 0 && signLow == Sign(q.a);
+    return inside ? std::string() : "not the rounded double root";
+}
+
+// Empty when count, x1 and x2 answer the quadratic: the count is exact, each
+// solution is rounded correctly, and x1, with +sqrt(D), is the larger one
+// when a > 0.
+inline std::string SolutionFault(const ExactQuadratic& q, int count, Extended x1, Extended x2) {
+    const int expected = q.Count();
+    if (count != expected) {
+        return "count " + std::to_string(count) + " instead of " + std::to_string(expected);
+    }
+    if (count == 0) return {};
+    // A double root touches zero without a change of sign.
+    const bool shared = count == 1 || x1 == x2;
+    std::string fault = RoundedRootFault(q, x1, shared);
+    if (!fault.empty()) return (count == 1 ? "x: " : "x1: ") + fault;
+    if (count == 1) return {};
+    fault = RoundedRootFault(q, x2, shared);
+    if (!fault.empty()) return "x2: " + fault;
+    if (Sign(q.a) > 0 ? x1 < x2 : x1 > x2) return "x1 and x2 swapped";
+    return {};
+}
