@@ -1,43 +1,15 @@
 #include "ExactRoots.h"
 
-#include <gmp.h>
-#include <mpfr.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "Multiprecision.h"
 #include "NumberGrammar.h"
 
 namespace {
-
-class Integer {
-  public:
-    Integer() { mpz_init(value_); }
-    ~Integer() { mpz_clear(value_); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    mpz_ptr get() { return value_; }
-    mpz_srcptr get() const { return value_; }
-
-  private:
-    mpz_t value_;
-};
-
-class Real {
-  public:
-    explicit Real(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
-    ~Real() { mpfr_clear(value_); }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    mpfr_ptr get() { return value_; }
-    mpfr_srcptr get() const { return value_; }
-
-  private:
-    mpfr_t value_;
-};
 
 // digits x 10^exponent, with the sign in digits and no trailing zero in them.
 struct Decimal {

@@ -7,33 +7,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "numbers/Multiprecision.h"
+
 namespace {
 
 constexpr mpfr_prec_t kPrecision = 64;
-
-class Real {
-  public:
-    Real() { mpfr_init2(value_, kPrecision); }
-    ~Real() { mpfr_clear(value_); }
-    Real(const Real&) = delete;
-    Real& operator=(const Real&) = delete;
-    mpfr_ptr get() { return value_; }
-
-  private:
-    mpfr_t value_;
-};
-
-class Integer {
-  public:
-    Integer() { mpz_init(value_); }
-    ~Integer() { mpz_clear(value_); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    mpz_ptr get() { return value_; }
-
-  private:
-    mpz_t value_;
-};
 
 // The 80-bit exponent range in MPFR's terms (0.1b x 2^e): largest finite
 // below 2^16384, smallest denormal 2^-16445.
@@ -70,7 +48,7 @@ void Scale(mpfr_ptr x, int n) {
     }
     const unsigned long m = static_cast<unsigned long>(std::abs(n));
     const unsigned long steps[] = {m % 32, 32 * ((m / 32) % 16), 512 * (m / 512)};
-    Real power;
+    Real power(kPrecision);
     for (int s = 0; s < 3; ++s) {
         if (s > 0 && steps[s] == 0) continue;
         NearestPowerOfTen(power.get(), steps[s]);
@@ -147,7 +125,8 @@ FormatModel ModelFormat(Extended value, char separator) {
     const int e2 = f.biasedExponent - kExtendedExponentBias;
     int exponent = static_cast<int>(std::floor(e2 * 19728.0 / 65536.0)) + 1;
 
-    Real magnitude, y;
+    Real magnitude(kPrecision);
+    Real y(kPrecision);
     SetExtended(magnitude.get(), value);
     mpfr_abs(magnitude.get(), magnitude.get(), MPFR_RNDN);
     ScaledInteger(y.get(), magnitude.get(), exponent);
@@ -180,7 +159,7 @@ FormatModel ModelFormat(Extended value, char separator) {
 
 std::optional<Extended> ModelParse(const NumberParts& parts) {
     ExtendedRange range;
-    Real accumulator;
+    Real accumulator(kPrecision);
     mpfr_set_zero(accumulator.get(), 1);
     for (char digit : parts.integerDigits + parts.fractionDigits) {
         Round(accumulator.get(), mpfr_mul_ui(accumulator.get(), accumulator.get(), 10, MPFR_RNDN));
