@@ -31,8 +31,8 @@ _spec = importlib.util.spec_from_file_location(
                                        "listen-to-wurzelix.py"))
 x11 = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(x11)
-check, wait_for, find_app, walk, controls, text_of = (
-    x11.check, x11.wait_for, x11.find_app, x11.walk, x11.controls, x11.text_of)
+check, wait_for, find_window, walk, controls, text_of = (
+    x11.check, x11.wait_for, x11.find_window, x11.walk, x11.controls, x11.text_of)
 
 
 def button(app, name):
@@ -77,14 +77,9 @@ def main():
     env.pop("DISPLAY", None)
     app_process = subprocess.Popen([program], env=env)
     try:
-        app = wait_for("the program on the accessibility bus", find_app)
-        if not check(app is not None, "found the application on the AT-SPI bus"):
+        app, frame = find_window()
+        if app is None:
             return 1
-        frame = wait_for("the window", lambda: app.childCount and app.getChildAtIndex(0))
-        check(frame is not None and frame.name == "Form1"
-              and frame.getRole() == pyatspi.ROLE_FRAME,
-              "the window is on the bus as a frame named Form1 (heard %s, %s)"
-              % (frame and frame.name, frame and frame.getRoleName()))
 
         fields = {node.name: node for node in controls(app, pyatspi.ROLE_TEXT)}
         if seat:
@@ -148,11 +143,7 @@ def main():
                            lambda: quit_button.getState().contains(pyatspi.STATE_FOCUSED)),
                   "the quit button has the focus")
         press(quit_button)
-        try:
-            code = app_process.wait(timeout=x11.STEP_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            code = None
-        check(code == 0, "the quit button ends the program with exit code 0 (got %s)" % code)
+        x11.expect_exit_code_0(app_process, "the quit button")
     finally:
         if app_process.poll() is None:
             app_process.kill()

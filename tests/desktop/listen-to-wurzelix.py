@@ -73,6 +73,28 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def find_window():
+    """The running program and its window on the bus, each checked; None for the
+    program when it never came."""
+    app = wait_for("the program on the accessibility bus", find_app)
+    if not check(app is not None, "found the application on the AT-SPI bus"):
+        return None, None
+    frame = wait_for("the window", lambda: app.childCount and app.getChildAtIndex(0))
+    check(frame is not None and frame.name == "Form1"
+          and frame.getRole() == pyatspi.ROLE_FRAME,
+          "the window is on the bus as a frame named Form1 (heard %s, %s)"
+          % (frame and frame.name, frame and frame.getRoleName()))
+    return app, frame
+
+
+def expect_exit_code_0(process, how):
+    try:
+        code = process.wait(timeout=STEP_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        code = None
+    check(code == 0, "%s ends the program with exit code 0 (got %s)" % (how, code))
+
+
 def key(name):
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, timeout=10)
 
@@ -92,14 +114,9 @@ def main():
                QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8")
     app_process = subprocess.Popen([program], env=env)
     try:
-        app = wait_for("the program on the accessibility bus", find_app)
-        if not check(app is not None, "found the application on the AT-SPI bus"):
+        app, frame = find_window()
+        if app is None:
             return 1
-        frame = wait_for("the window", lambda: app.childCount and app.getChildAtIndex(0))
-        check(frame is not None and frame.name == "Form1"
-              and frame.getRole() == pyatspi.ROLE_FRAME,
-              "the window is on the bus as a frame named Form1 (heard %s, %s)"
-              % (frame and frame.name, frame and frame.getRoleName()))
 
         fields = {node.name: node for node in controls(app, pyatspi.ROLE_TEXT)}
         check(sorted(fields) == sorted(FIELDS),
@@ -167,11 +184,7 @@ def main():
                   "Enter closes the error box")
 
         key("Escape")
-        try:
-            code = app_process.wait(timeout=STEP_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            code = None
-        check(code == 0, "Esc ends the program with exit code 0 (got %s)" % code)
+        expect_exit_code_0(app_process, "Esc")
     finally:
         if app_process.poll() is None:
             app_process.kill()
