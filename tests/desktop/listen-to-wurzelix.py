@@ -56,16 +56,32 @@ def find_app():
     return None
 
 
+# An object can go while the tree is walked (a box closing meanwhile): the
+# program then answers that it no longer exists, and it is passed over.
 def walk(node):
     yield node
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
+    try:
+        count = node.childCount
+    except GLib.GError:
+        return
+    for index in range(count):
+        try:
+            child = node.getChildAtIndex(index)
+        except GLib.GError:
+            continue
         if child is not None:
             yield from walk(child)
 
 
+def role_of(node):
+    try:
+        return node.getRole()
+    except GLib.GError:
+        return None
+
+
 def controls(app, role):
-    return [node for node in walk(app) if node.getRole() == role]
+    return [node for node in walk(app) if role_of(node) == role]
 
 
 def text_of(node):
