@@ -85,9 +85,7 @@ void ToCommonScale(const std::array<const Decimal*, 3>& coefficients, Equation& 
 constexpr mpfr_exp_t kExtendedEmin = -16444;
 constexpr mpfr_exp_t kExtendedEmax = 16384;
 constexpr mpfr_prec_t kSignificandBits = 64;
-constexpr int kExponentBias = kExtendedExponentBias;
 constexpr int kTopBit = kSignificandBits - 1;
-constexpr std::uint16_t kInfiniteExponent = 0x7FFF;
 
 // MPFR's exponent range is process-wide: narrowed only for the final rounding.
 class ExtendedExponentRange {
@@ -122,7 +120,7 @@ Extended ToExtended(mpfr_ptr rounded, int ternary) {
         return ExtendedFromFields(negative, 0, 0);
     }
     if (mpfr_inf_p(rounded)) {
-        return ExtendedFromFields(negative, kInfiniteExponent, std::uint64_t{1} << kTopBit);
+        return ExtendedFromFields(negative, kExtendedInfiniteExponent, std::uint64_t{1} << kTopBit);
     }
     // rounded = significand x 2^exponent with 2^63 <= |significand| < 2^64.
     Integer significand;
@@ -130,7 +128,7 @@ Extended ToExtended(mpfr_ptr rounded, int ternary) {
     std::uint64_t bits = 0;
     std::size_t words = 0;
     mpz_export(&bits, &words, -1, sizeof bits, 0, 0, significand.get());
-    const long biased = exponent + kTopBit + kExponentBias;
+    const long biased = exponent + kTopBit + kExtendedExponentBias;
     if (biased >= 1) {
         return ExtendedFromFields(negative, static_cast<std::uint16_t>(biased), bits);
     }

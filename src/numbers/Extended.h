@@ -27,6 +27,8 @@ struct ExtendedFields {
 };
 
 constexpr int kExtendedExponentBias = 16383;
+// The biased exponent of the infinities and NaNs.
+constexpr std::uint16_t kExtendedInfiniteExponent = 0x7FFF;
 
 inline ExtendedFields FieldsOf(Extended value) {
     unsigned char bytes[sizeof(Extended)] = {};

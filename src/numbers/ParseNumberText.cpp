@@ -19,7 +19,6 @@ constexpr std::ptrdiff_t kFractionCountLimit = 1000000;
 // Scales of smaller magnitude are one rounded operation with a small-table
 // entry.
 constexpr int kSmallScaleLimit = 32;
-constexpr std::uint16_t kInfiniteExponent = 0x7FFF;
 constexpr std::uint16_t kFlagBits = x87::kAllExceptions | x87::kStackFault;
 
 // Adds digits to the integer as long as it stays below 2^64, where the
@@ -46,7 +45,7 @@ Extended ExactExtended(std::uint64_t integer) {
 }
 
 bool IsInfinite(Extended value) {
-    return FieldsOf(value).biasedExponent == kInfiniteExponent;
+    return FieldsOf(value).biasedExponent == kExtendedInfiniteExponent;
 }
 
 // Whatever the caller's settings: everything masked, 64-bit precision, round
