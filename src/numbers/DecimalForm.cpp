@@ -34,7 +34,8 @@ std::uint64_t RoundToInteger(Extended value) {
     }
     const unsigned __int128 significand = fields.significand;
     auto integer = static_cast<std::uint64_t>(significand >> fractionBits);
-    const unsigned __int128 rest = significand & ((static_cast<unsigned __int128>(1) << fractionBits) - 1);
+    const unsigned __int128 rest =
+        significand & ((static_cast<unsigned __int128>(1) << fractionBits) - 1);
     const unsigned __int128 half = static_cast<unsigned __int128>(1) << (fractionBits - 1);
     if (rest > half || (rest == half && (integer & 1) != 0)) {
         ++integer;

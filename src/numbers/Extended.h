@@ -27,7 +27,9 @@ inline namespace WURZELIX_BACKEND {
 
 using Extended = PortableExtended;
 
-inline ExtendedFields FieldsOf(Extended value) { return value.Fields(); }
+inline ExtendedFields FieldsOf(Extended value) {
+    return value.Fields();
+}
 
 inline Extended ExtendedFromFields(bool negative, std::uint16_t biasedExponent,
                                    std::uint64_t significand) {

@@ -61,10 +61,16 @@ PortableExtended Make(bool negative, int biasedExponent, std::uint64_t significa
                                         significand);
 }
 
-PortableExtended Zero(bool negative) { return Make(negative, 0, 0); }
-PortableExtended Infinity(bool negative) { return Make(negative, kExtendedInfiniteExponent, kTopBit); }
+PortableExtended Zero(bool negative) {
+    return Make(negative, 0, 0);
+}
+PortableExtended Infinity(bool negative) {
+    return Make(negative, kExtendedInfiniteExponent, kTopBit);
+}
 // The "indefinite" an invalid operation gives with the fault masked.
-PortableExtended DefaultNaN() { return Make(true, kExtendedInfiniteExponent, kTopBit | kQuietBit); }
+PortableExtended DefaultNaN() {
+    return Make(true, kExtendedInfiniteExponent, kTopBit | kQuietBit);
+}
 
 // The NaN an operation with a NaN operand gives: a quiet one before a
 // signalling one, else the larger significand, else the positive one; each
@@ -84,7 +90,9 @@ PortableExtended PropagateNaN(const Unpacked& a, const Unpacked& b) {
     return quieted(a.negative ? b : a);
 }
 
-PortableExtended PropagateNaN(const Unpacked& a) { return PropagateNaN(a, a); }
+PortableExtended PropagateNaN(const Unpacked& a) {
+    return PropagateNaN(a, a);
+}
 
 // The one rounding: m x 2^(exponent - 127) with bit 127 of m set, every
 // lower bit beyond the 128 folded into bit 0, rounded to nearest with ties
@@ -173,7 +181,8 @@ PortableExtended Add(const Unpacked& a, const Unpacked& b) {
         if (b.kind == Kind::kZero) return Zero(a.negative && b.negative);
         return RoundAndPack(b.negative, b.exponent, Wide{b.significand} << 64);
     }
-    if (b.kind == Kind::kZero) return RoundAndPack(a.negative, a.exponent, Wide{a.significand} << 64);
+    if (b.kind == Kind::kZero)
+        return RoundAndPack(a.negative, a.exponent, Wide{a.significand} << 64);
     return AddFinite(a, b);
 }
 
@@ -238,9 +247,9 @@ PortableExtended operator/(PortableExtended a, PortableExtended b) {
     const bool below = x.significand < y.significand;
     const Wide dividend = Wide{x.significand} << (below ? 64 : 63);
     std::uint64_t remainder = 0;
-    const std::uint64_t high = DivideWide(static_cast<std::uint64_t>(dividend >> 64),
-                                          static_cast<std::uint64_t>(dividend), y.significand,
-                                          remainder);
+    const std::uint64_t high =
+        DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
+                   y.significand, remainder);
     const std::uint64_t low = DivideWide(remainder, 0, y.significand, remainder);
     const Wide quotient = (Wide{high} << 64) | low | static_cast<Wide>(remainder != 0);
     return RoundAndPack(negative, x.exponent - y.exponent - (below ? 1 : 0), quotient);
@@ -314,11 +323,10 @@ PortableExtended::operator double() const {
     }
     // A carry out of the significand moves into the exponent field, up to
     // infinity; a denormal that rounds up to 2^52 becomes the smallest normal.
-    const std::uint64_t bits =
-        x.exponent < kLowestNormal
-            ? kept
-            : (static_cast<std::uint64_t>(x.exponent + kDoubleBias) << 52) + kept -
-                  (std::uint64_t{1} << 52);
+    const std::uint64_t bits = x.exponent < kLowestNormal
+                                   ? kept
+                                   : (static_cast<std::uint64_t>(x.exponent + kDoubleBias) << 52) +
+                                         kept - (std::uint64_t{1} << 52);
     return std::bit_cast<double>(sign | bits);
 }
 

@@ -113,9 +113,9 @@ class PortableExtended {
                               static_cast<std::uint16_t>(kExtendedExponentBias - 1074 + 63 - shift),
                               fraction << shift);
         }
-        return FromFields(negative,
-                          static_cast<std::uint16_t>(exponent - kDoubleBias + kExtendedExponentBias),
-                          kIntegerBit | (fraction << 11));
+        return FromFields(
+            negative, static_cast<std::uint16_t>(exponent - kDoubleBias + kExtendedExponentBias),
+            kIntegerBit | (fraction << 11));
     }
 
     std::uint64_t significand_ = 0;

@@ -127,8 +127,8 @@ inline UnpackedValue QuotientRounded(const UnpackedValue& a, const UnpackedValue
                                           << (notBelow ? 63 : 64);
     std::uint64_t remainder = 0;
     std::uint64_t quotient =
-        DivideWide(static_cast<std::uint64_t>(dividend >> 64),
-                               static_cast<std::uint64_t>(dividend), b.significand, remainder);
+        DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
+                   b.significand, remainder);
     int exponent = a.exponent - b.exponent - (notBelow ? 0 : 1);
     const std::uint64_t other = b.significand - remainder;
     if (remainder > other || (remainder == other && (quotient & 1) != 0)) {
