@@ -126,16 +126,26 @@ void BM_FormatNumberTextPortable(benchmark::State& state) {
 }
 #endif
 
+// The C library's reference takes a long double; with the portable backend,
+// where long double need not be the 80-bit format, it gets the double.
+#if WURZELIX_EXTENDED_PORTABLE
+using Reference = double;
+#define WURZELIX_REFERENCE_LENGTH ""
+#else
+using Reference = long double;
+#define WURZELIX_REFERENCE_LENGTH "L"
+#endif
+
 template <int kStyle>
 void BM_snprintf(benchmark::State& state) {
-    const Extended value = Values()[state.range(0)];
+    const auto value = static_cast<Reference>(Values()[state.range(0)]);
     state.SetLabel(kValueNames[state.range(0)]);
     char buffer[64];
     for (auto _ : state) {
         if constexpr (kStyle == 0) {
-            std::snprintf(buffer, sizeof buffer, "%.18Le", value);
+            std::snprintf(buffer, sizeof buffer, "%.18" WURZELIX_REFERENCE_LENGTH "e", value);
         } else {
-            std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
+            std::snprintf(buffer, sizeof buffer, "%.15" WURZELIX_REFERENCE_LENGTH "g", value);
         }
         benchmark::DoNotOptimize(buffer);
     }
