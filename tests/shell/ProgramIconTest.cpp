@@ -34,10 +34,20 @@ struct Rendering {
 // there the stroke fills rows 10 to 14 exactly, where a blown-up 32 would
 // blend its half-covered row 7 into rows 14 and 15.
 const Rendering kRenderings[] = {
-    {1.0, {{0, 0, kClear}, {31, 31, kClear}, {19, 17, kDot}, {26, 17, kDot},
-           {25, 5, kStroke}, {25, 6, kStroke}}},
-    {2.0, {{0, 0, kClear}, {63, 63, kClear}, {39, 35, kDot}, {52, 35, kDot},
-           {50, 10, kStroke}, {50, 14, kStroke}}},
+    {1.0,
+     {{0, 0, kClear},
+      {31, 31, kClear},
+      {19, 17, kDot},
+      {26, 17, kDot},
+      {25, 5, kStroke},
+      {25, 6, kStroke}}},
+    {2.0,
+     {{0, 0, kClear},
+      {63, 63, kClear},
+      {39, 35, kDot},
+      {52, 35, kDot},
+      {50, 10, kStroke},
+      {50, 14, kStroke}}},
 };
 
 TEST(ProgramIcon, GivesTheDrawingAtTitleBarSizeAndTwiceIt) {

@@ -1,5 +1,3 @@
-#include "solver/CheckedArithmetic.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,13 +6,14 @@
 #include <string>
 
 #include "numbers/ErrorKinds.h"
-#include "numbers/X87.h"
 #include "numbers/FloatingPointSetting.h"
+#include "numbers/X87.h"
+#include "solver/CheckedArithmetic.h"
 
 namespace {
 
 class CheckedArithmeticTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetFloatingPointState(); }
 };
 
@@ -83,7 +82,8 @@ const Fault kFaults[] = {
     {"MinusZeroByZero", [] { CheckedDivide(-0.0L, 0.0L); }, "EInvalidOp", kInvalidOp},
 };
 
-class ArithmeticFaultTest : public CheckedArithmeticTest, public ::testing::WithParamInterface<Fault> {};
+class ArithmeticFaultTest : public CheckedArithmeticTest,
+                            public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(ArithmeticFaultTest, RaisesItsKindWithTheFixedText) {
     const Fault& fault = GetParam();

@@ -12,8 +12,9 @@ const QString kHelp2 = QStringLiteral(
 // Straight double quotes (U+0022) around the one word, nothing else.
 const QString kWarning = QStringLiteral("Bitte auf keinen Fall ") + QChar(0x22) +
                          QStringLiteral("lösen") + QChar(0x22) +
-                         QStringLiteral(" drücken, ohne die entsprechenden die Werte "
-                                        "eingegeben zu haben!");
+                         QStringLiteral(
+                             " drücken, ohne die entsprechenden die Werte "
+                             "eingegeben zu haben!");
 const QString kBlank = QStringLiteral(" ");
 
 TEST_F(Form1Test, HelpWritesTheExplanationAndTheRedWarning) {

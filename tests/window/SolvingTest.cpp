@@ -91,6 +91,7 @@ TEST_P(SolveTest, FillsTheOtherFormAndWritesTheSolutions) {
 constexpr Command kPq = Command::Pq;
 constexpr Command kAbc = Command::Abc;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Examples, SolveTest,
     ::testing::Values(
@@ -163,5 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         Solve{"Abc_NearlyEqualTermsFiveDigitB", kAbc, {"1", "-100000", "1"}, {"-100000", "1"},
               "Es gibt zwei Lösungen. x1 ist 99999,99999 x2 ist 1,0000000001E-5"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
