@@ -8,7 +8,7 @@
 #include <utility>
 
 class Exception : public std::exception {
-public:
+  public:
     // Remembers the code that made the error, for the last-resort report.
     __attribute__((noinline)) explicit Exception(std::string message)
         : message_(std::move(message)), address_(__builtin_return_address(0)) {}
@@ -17,16 +17,16 @@ public:
     const char* what() const noexcept override { return message_.c_str(); }
     virtual const char* ClassName() const noexcept { return "Exception"; }
 
-private:
+  private:
     std::string message_;
     const void* address_;
 };
 
-#define WURZELIX_ERROR_KIND(Kind, Base)                                         \
-    class Kind : public Base {                                                  \
-    public:                                                                     \
-        using Base::Base;                                                       \
-        const char* ClassName() const noexcept override { return #Kind; }      \
+#define WURZELIX_ERROR_KIND(Kind, Base)                                   \
+    class Kind : public Base {                                            \
+      public:                                                             \
+        using Base::Base;                                                 \
+        const char* ClassName() const noexcept override { return #Kind; } \
     }
 
 WURZELIX_ERROR_KIND(EConvertError, Exception);
@@ -37,11 +37,11 @@ WURZELIX_ERROR_KIND(EMathError, EExternal);
 #undef WURZELIX_ERROR_KIND
 
 // The floating-point kinds have fixed messages.
-#define WURZELIX_MATH_ERROR_KIND(Kind, Text)                                    \
-    class Kind : public EMathError {                                            \
-    public:                                                                     \
-        Kind() : EMathError(Text) {}                                            \
-        explicit Kind(std::string message) : EMathError(std::move(message)) {}  \
+#define WURZELIX_MATH_ERROR_KIND(Kind, Text)                                   \
+    class Kind : public EMathError {                                           \
+      public:                                                                  \
+        Kind() : EMathError(Text) {}                                           \
+        explicit Kind(std::string message) : EMathError(std::move(message)) {} \
         const char* ClassName() const noexcept override { return #Kind; }      \
     }
 

@@ -6,9 +6,13 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TApplication::SetTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+void TApplication::SetTitle(const QString& title) {
+    QCoreApplication::setApplicationName(title);
+}
 
-QString TApplication::Title() { return QCoreApplication::applicationName(); }
+QString TApplication::Title() {
+    return QCoreApplication::applicationName();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;

@@ -8,7 +8,7 @@
 // of an event, so that an error escaping any handler is reported and the loop
 // goes on.
 class TApplication : public QApplication {
-public:
+  public:
     TApplication(int& argc, char** argv);
 
     // Sets the name the desktop shows (taskbar, task switcher). Deliberately not

@@ -1,4 +1,7 @@
+#include <QKeySequence>
+
 #include "Form1Fixture.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -70,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"abcButton", Qt::Key_Space, kNone, "abcButtonClick"},
         Route{"Anzeigepanel", Qt::Key_Space, kNone, ""}),
     [](const auto& info) {
-        return std::string(info.param.focus) + "_" + std::to_string(info.index);
+        // The focused control and the keys as Qt spells them, "Alt+P" as "AltP".
+        const QString keys = QKeySequence(info.param.key | info.param.modifiers)
+                                 .toString(QKeySequence::PortableText);
+        return std::string(info.param.focus) + "_" + TestNameOf(keys.toStdString());
     });
 
 TEST_F(Form1Test, LettersTypedIntoAFieldStayThere) {
