@@ -1,7 +1,5 @@
 #include "Application.h"
 
-#include <exception>
-
 #include "DispatchGuard.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -15,7 +13,12 @@ QString TApplication::Title() {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // The last net only (see DispatchGuard.h): the commands catch their own
+    // errors, so whatever arrives here has already crossed Qt's frames.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
 }

@@ -113,13 +113,14 @@ const MessageCase kMessageCases[] = {
     {"1E4933", "'1E4933' is not a valid floating point value"},
 };
 
-TEST_F(NumberTextTest, RejectionQuotesTheTextUnchanged) {
+TEST_F(NumberTextTest, RejectionQuotesAndKeepsTheTextUnchanged) {
     for (const MessageCase& c : kMessageCases) {
         try {
             ParseNumberText(c.text);
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), c.message);
+            EXPECT_EQ(error.FieldText(), c.text);
             EXPECT_STREQ(error.ClassName(), "EConvertError");
         }
     }

@@ -85,6 +85,15 @@ TEST_F(Form1Test, LettersTypedIntoAFieldStayThere) {
     EXPECT_TRUE(ran.isEmpty());
 }
 
+// Alt+letter is the window's even where no button has that letter: the field
+// does not type it.
+TEST_F(Form1Test, AnAltLetterWithoutAButtonTypesNothing) {
+    form->aEdit->setFocus();
+    Press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(form->aEdit->Text(), QString());
+    EXPECT_TRUE(ran.isEmpty());
+}
+
 // Two buttons share M: every press finds the first one again.
 TEST_F(Form1Test, ASharedMnemonicIsNotCycled) {
     for (int press = 0; press < 3; ++press) Press(Qt::Key_M, Qt::AltModifier);
