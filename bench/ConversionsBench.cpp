@@ -104,7 +104,8 @@ std::vector<Extended> Values() {
     };
 }
 
-const char* const kValueNames[] = {"2", "-3", "2,5", "1,5E-7", "1/3", "sqrt2", "1,23E22", "subnormal"};
+const char* const kValueNames[] = {"2",   "-3",    "2,5",     "1,5E-7",
+                                   "1/3", "sqrt2", "1,23E22", "subnormal"};
 
 void BM_FormatNumberText(benchmark::State& state) {
     SetDecimalSeparator(',');

@@ -18,9 +18,9 @@
 #include <cstdlib>
 
 #include "Wurzelix20.h"
+#include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
-#include "numbers/FloatingPointSetting.h"
 
 namespace {
 

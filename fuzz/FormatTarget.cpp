@@ -12,8 +12,8 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "numbers/NumberText.h"
 #include "numbers/FloatingPointSetting.h"
+#include "numbers/NumberText.h"
 
 namespace {
 

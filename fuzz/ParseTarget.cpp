@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "numbers/NumberText.h"
 #include "numbers/FloatingPointSetting.h"
+#include "numbers/NumberText.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 
 #include "FuzzCheck.h"
 #include "Wurzelix20.h"
-#include "solver/ExactRoots.h"
+#include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
-#include "numbers/FloatingPointSetting.h"
+#include "solver/ExactRoots.h"
 #include "support/RootCheck.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "Wurzelix20.h"
-#include "shell/NumberFormatSettings.h"
+#include "numbers/FloatingPointSetting.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
-#include "numbers/FloatingPointSetting.h"
 #include "shell/Fonts.h"
 #include "shell/LocaleWatch.h"
+#include "shell/NumberFormatSettings.h"
 #include "shell/ProgramIcon.h"
 
 namespace {

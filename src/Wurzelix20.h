@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 #include "shell/TBitBtn.h"
 #include "shell/TEdit.h"
@@ -51,11 +50,4 @@ class TForm1 : public TForm {
     void InfoButtonClick(QObject* Sender);
     void zuruecksetztenButtonClick(QObject* Sender);
     void BeendenButtonClick(QObject* Sender);
-
-    // Told the name of each handler a button runs, just before it runs.
-    using DispatchSpy = std::function<void(const QString& handlerName)>;
-    void SetDispatchSpy(DispatchSpy spy) { dispatchSpy_ = std::move(spy); }
-
-  private:
-    DispatchSpy dispatchSpy_;
 };

@@ -4,6 +4,10 @@ namespace {
 char g_decimalSeparator = '.';
 }
 
-char DecimalSeparator() { return g_decimalSeparator; }
+char DecimalSeparator() {
+    return g_decimalSeparator;
+}
 
-void SetDecimalSeparator(char separator) { g_decimalSeparator = separator; }
+void SetDecimalSeparator(char separator) {
+    g_decimalSeparator = separator;
+}

@@ -92,20 +92,10 @@ bool ScaleRounded(std::uint64_t exactPart, const NumberShape& shape, const char*
     return !IsInfinite(accumulator) && !IsInfinite(value);
 }
 
-std::string InvalidMessage(std::string_view text) {
-    constexpr std::string_view kTail = "' is not a valid floating point value";
-    std::string message;
-    message.reserve(1 + text.size() + kTail.size());
-    message += '\'';
-    message.append(text);
-    message.append(kTail);
-    return message;
-}
-
 // Unwinding costs most of a rejection, per frame and per cleanup on the way:
 // so no frame of its own, and no local string left to destroy at the throw.
 [[noreturn, gnu::always_inline]] inline void ThrowInvalid(std::string_view text) {
-    throw EConvertError(InvalidMessage(text));
+    throw EConvertError(std::string(text));
 }
 
 }  // namespace

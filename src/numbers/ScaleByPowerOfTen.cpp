@@ -1,5 +1,7 @@
 #include "ScaleByPowerOfTen.h"
 
+#include <cassert>
+
 #include "PowerTables.h"
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 constexpr int kSmallCount = 32;
 constexpr int kMiddleCount = 16;
 constexpr int kLowestScale = -5120;
-constexpr int kLargeMaximum = 9;
 
 }  // namespace
 
@@ -22,11 +23,7 @@ Extended ScaleByPowerOfTen(Extended x, int n) {
         return Extended(0);
     }
     if (n > 0) {
-        // Neither conversion scales up by 5120 or more; should a caller do so,
-        // the largest entry is applied first as often as needed.
-        for (; n >= -kLowestScale; n -= kLargeMaximum * kSmallCount * kMiddleCount) {
-            x *= kLargePowersOfTen[kLargeMaximum - 1];
-        }
+        assert(n < -kLowestScale);
         const int i = n % kSmallCount;
         const int j = (n / kSmallCount) % kMiddleCount;
         const int k = n / (kSmallCount * kMiddleCount);

@@ -1,17 +1,24 @@
 #include "Application.h"
 
-#include <exception>
-
 #include "DispatchGuard.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TApplication::SetTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+void TApplication::SetTitle(const QString& title) {
+    QCoreApplication::setApplicationName(title);
+}
 
-QString TApplication::Title() { return QCoreApplication::applicationName(); }
+QString TApplication::Title() {
+    return QCoreApplication::applicationName();
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // The last net only (see DispatchGuard.h): the commands catch their own
+    // errors, so whatever arrives here has already crossed Qt's frames.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
 }

@@ -4,11 +4,11 @@
 #include <QString>
 
 // The application object: holds the application title (what the desktop shows
-// for the program and what captions the error box) and guards every delivery
-// of an event, so that an error escaping any handler is reported and the loop
-// goes on.
+// for the program and what captions the error box). Its notify is the last net
+// for an exception that escapes an event handler (see DispatchGuard.h), so that
+// even then the error is reported and the loop goes on.
 class TApplication : public QApplication {
-public:
+  public:
     TApplication(int& argc, char** argv);
 
     // Sets the name the desktop shows (taskbar, task switcher). Deliberately not

@@ -5,10 +5,10 @@
 
 #include "ErrorReporting.h"
 
-void RunGuarded(const std::function<void()>& handler) noexcept {
+void ReportCurrentException() noexcept {
     try {
         try {
-            handler();
+            throw;
         } catch (const Exception& error) {
             ReportEscapedError(error);
         } catch (const std::bad_alloc&) {

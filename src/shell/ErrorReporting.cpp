@@ -82,8 +82,6 @@ void ShowRealErrorBox(const std::string& text, const std::string& caption) {
     }
 }
 
-constexpr std::string_view kConversionHead = "'";
-constexpr std::string_view kConversionTail = "' is not a valid floating point value";
 constexpr std::size_t kLongestShownFieldText = 200;
 constexpr std::size_t kShownHead = 100;
 constexpr std::size_t kShownTail = 50;
@@ -105,22 +103,18 @@ std::vector<std::size_t> CharacterStarts(std::string_view text) {
 // A box holding a pasted megabyte would take seconds to appear and be wider
 // than any screen: a long field text is shown by its two ends.
 std::string ShownMessage(const Exception& error) {
-    const std::string& message = error.Message();
-    if (dynamic_cast<const EConvertError*>(&error) == nullptr ||
-        message.size() < kConversionHead.size() + kConversionTail.size() + kLongestShownFieldText ||
-        !message.starts_with(kConversionHead) || !message.ends_with(kConversionTail)) {
-        return message;
+    const auto* conversion = dynamic_cast<const EConvertError*>(&error);
+    // No text of at most that many bytes has more characters.
+    if (conversion == nullptr || conversion->FieldText().size() <= kLongestShownFieldText) {
+        return error.Message();
     }
-    const std::string_view field = std::string_view(message).substr(
-        kConversionHead.size(), message.size() - kConversionHead.size() - kConversionTail.size());
+    const std::string_view field = conversion->FieldText();
     const std::vector<std::size_t> starts = CharacterStarts(field);
-    if (starts.size() <= kLongestShownFieldText) return message;
-    std::string shown(kConversionHead);
-    shown.append(field.substr(0, starts[kShownHead]));
-    shown.append(kEllipsis);
-    shown.append(field.substr(starts[starts.size() - kShownTail]));
-    shown.append(kConversionTail);
-    return shown;
+    if (starts.size() <= kLongestShownFieldText) return error.Message();
+    std::string shortened(field.substr(0, starts[kShownHead]));
+    shortened.append(kEllipsis);
+    shortened.append(field.substr(starts[starts.size() - kShownTail]));
+    return ConversionMessage(shortened);
 }
 
 }  // namespace

@@ -90,8 +90,11 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
+        // A key the focused control does not keep is the window's, whether a
+        // rule takes it or not: no control gets it (an edit field would type
+        // an Alt+letter that names no button).
         if (!KeptByFocusedControl(key)) {
-            HandleKey(key);
+            ApplyRules(key);
             return true;
         }
     }
@@ -121,11 +124,10 @@ bool KeyboardRules::KeptByFocusedControl(const QKeyEvent& key) const {
     return false;
 }
 
-bool KeyboardRules::HandleKey(const QKeyEvent& key) {
+void KeyboardRules::ApplyRules(const QKeyEvent& key) {
     for (const Rule& rule : kRules) {
-        if ((this->*rule.apply)(key)) return true;
+        if ((this->*rule.apply)(key)) return;
     }
-    return false;
 }
 
 int KeyboardRules::IndexOfFocus() const {

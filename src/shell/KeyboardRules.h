@@ -38,7 +38,8 @@ class KeyboardRules : public QObject {
 
     FocusKind FocusedKind() const;
     bool KeptByFocusedControl(const QKeyEvent& key) const;
-    bool HandleKey(const QKeyEvent& key);
+    // Offers the key to the rules in order until one takes it.
+    void ApplyRules(const QKeyEvent& key);
 
     bool MoveTab(const QKeyEvent& key);
     bool MoveAmongSiblings(const QKeyEvent& key);

@@ -12,7 +12,7 @@
 
 void ReadNumberFormatSettings() {
     const QString symbol = QLocale::system().decimalPoint();
-    const bool oneAsciiCharacter = symbol.size() == 1 && symbol.at(0).unicode() > 32 &&
-                                   symbol.at(0).unicode() < 127;
+    const bool oneAsciiCharacter =
+        symbol.size() == 1 && symbol.at(0).unicode() > 32 && symbol.at(0).unicode() < 127;
     SetDecimalSeparator(oneAsciiCharacter ? static_cast<char>(symbol.at(0).unicode()) : '.');
 }

@@ -52,8 +52,22 @@ class DeferredIconEngine : public QIconEngine {
         return Decoded().pixmap(size, 1.0, mode, state);
     }
 
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return pixmap(size, mode, state).size();
+    // Found from the sizes named in the headers, the way a decoded icon
+    // chooses: the smallest rendering at least as large as the size asked
+    // for, else the largest, scaled down to fit inside it.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const auto area = [](const QSize& s) { return s.width() * s.height(); };
+        QSize best;
+        for (const QSize& candidate : sizes_) {
+            const bool bothLarge = area(candidate) >= area(size) && area(best) >= area(size);
+            const bool better = best.isEmpty() || (bothLarge ? area(candidate) < area(best)
+                                                             : area(candidate) > area(best));
+            if (better) best = candidate;
+        }
+        if (best.width() > size.width() || best.height() > size.height()) {
+            best.scale(size, Qt::KeepAspectRatio);
+        }
+        return best;
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -91,5 +105,9 @@ QIcon ProgramIcon() {
             files.append(file);
         }
     }
+    return DeferredPngIcon(std::move(files));
+}
+
+QIcon DeferredPngIcon(QStringList files) {
     return QIcon(new DeferredIconEngine(std::move(files)));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "Accessibility.h"
@@ -19,8 +21,20 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8 ? utf8 : "");
 }
 
-// Place, colours and font, the same for every class but the labels. Edit fields
-// re-fit themselves to a new font, so they take it through their own setter.
+// A control named by another row (as parent or as a label's field), or a loud
+// failure for a name that no earlier row has.
+QWidget* Named(const std::map<QString, QWidget*>& controls, const char* name) {
+    const auto found = controls.find(Text(name));
+    if (found == controls.end()) {
+        throw std::logic_error(std::string("stored layout: no control named ") +
+                               (name ? name : "(none)"));
+    }
+    return found->second;
+}
+
+// Place, colours and font, the same for every class but the labels. A class
+// with a font setter of its own (an edit field re-fits its height to the font)
+// takes the font through it.
 template <typename Control>
 Control* Place(const TStoredControl& stored, QWidget* parent) {
     auto* control = new Control(parent);
@@ -35,7 +49,15 @@ Control* Place(const TStoredControl& stored, QWidget* parent) {
     return control;
 }
 
-QWidget* Create(const TStoredControl& stored, QWidget* parent, const HandlerResolver& resolve) {
+void BindClick(TForm& form, TBitBtn& button, const TClickHandler& handler) {
+    if (handler.run == nullptr) return;
+    button.SetOnClick([&form, &button, handler] {
+        form.Dispatching(handler.name);
+        handler.run(form, &button);
+    });
+}
+
+QWidget* Create(TForm& form, const TStoredControl& stored, QWidget* parent) {
     const QString caption = Text(stored.caption);
     switch (stored.controlClass) {
         case TControlClass::Label: {
@@ -56,7 +78,7 @@ QWidget* Create(const TStoredControl& stored, QWidget* parent, const HandlerReso
             auto* button = Place<TBitBtn>(stored, parent);
             button->SetKind(stored.kind);
             button->SetCaption(caption);
-            if (stored.onClick) button->SetOnClick(resolve(stored.onClick, button));
+            BindClick(form, *button, stored.onClick);
             return button;
         }
         case TControlClass::GroupBox: {
@@ -70,7 +92,7 @@ QWidget* Create(const TStoredControl& stored, QWidget* parent, const HandlerReso
             return panel;
         }
     }
-    return nullptr;
+    throw std::logic_error("stored layout: a control class without a constructor");
 }
 
 // The windowed controls in tab order, each container followed at once by its own.
@@ -86,17 +108,16 @@ void AppendTabOrder(const char* container, std::span<const TStoredControl> table
     std::stable_sort(children.begin(), children.end(),
                      [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
     for (const TStoredControl* child : children) {
-        list.push_back({controls.at(Text(child->name)), child->tabStop});
+        list.push_back({Named(controls, child->name), child->tabStop});
         AppendTabOrder(child->name, table, controls, list);
     }
 }
 
 }  // namespace
 
-BuiltLayout BuildStoredLayout(TForm& form, const TStoredForm& storedForm,
-                              std::span<const TStoredControl> table,
-                              const HandlerResolver& resolveHandler) {
-    BuiltLayout built;
+void BuildStoredLayout(TForm& form, const TStoredForm& storedForm,
+                       std::span<const TStoredControl> table) {
+    std::map<QString, QWidget*> built;
     const QString formName = Text(storedForm.name);
     form.setObjectName(formName);
     form.SetCaption(Text(storedForm.caption));
@@ -106,23 +127,26 @@ BuiltLayout BuildStoredLayout(TForm& form, const TStoredForm& storedForm,
     std::vector<TBitBtn*> dispatchOrder;
     for (const TStoredControl& stored : table) {
         const QString parentName = Text(stored.parent);
-        QWidget* parent = parentName == formName ? form.Client() : built.controls.at(parentName);
-        QWidget* control = Create(stored, parent, resolveHandler);
+        QWidget* parent = parentName == formName ? form.Client() : Named(built, stored.parent);
+        QWidget* control = Create(form, stored, parent);
         control->setObjectName(Text(stored.name));
-        built.controls[Text(stored.name)] = control;
+        if (stored.store == nullptr) {
+            throw std::logic_error(std::string("stored layout: no member for ") + stored.name);
+        }
+        stored.store(form, *control);
+        built[Text(stored.name)] = control;
         if (parent == form.Client()) form.TrackExtent(control);
-        if (auto* button = dynamic_cast<TBitBtn*>(control)) dispatchOrder.push_back(button);
+        if (auto* button = qobject_cast<TBitBtn*>(control)) dispatchOrder.push_back(button);
     }
     for (const TStoredControl& stored : table) {
         if (!stored.focusControl) continue;
-        auto* label = static_cast<TLabel*>(built.controls.at(Text(stored.name)));
-        QWidget* field = built.controls.at(Text(stored.focusControl));
-        label->setBuddy(field);
-        field->setAccessibleName(FieldNameFromLabel(label->Caption()));
+        auto& label = Checked<TLabel>(*Named(built, stored.name));
+        QWidget* field = Named(built, stored.focusControl);
+        label.setBuddy(field);
+        field->setAccessibleName(FieldNameFromLabel(label.Caption()));
     }
 
     std::vector<KeyboardRules::TabEntry> tabOrderList;
-    AppendTabOrder(storedForm.name, table, built.controls, tabOrderList);
-    built.keyboard = new KeyboardRules(&form, std::move(tabOrderList), std::move(dispatchOrder));
-    return built;
+    AppendTabOrder(storedForm.name, table, built, tabOrderList);
+    new KeyboardRules(&form, std::move(tabOrderList), std::move(dispatchOrder));
 }

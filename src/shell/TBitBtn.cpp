@@ -17,7 +17,7 @@ constexpr int kCaptionFlags = Qt::TextShowMnemonic | Qt::TextSingleLine;
 
 }  // namespace
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent), TControlColors(clBtnFace) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     setDefault(false);
@@ -38,14 +38,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     update();
 }
 
-void TBitBtn::SetFontColor(TColor color) {
-    fontColor_ = color;
-    ForgetLooks();
-    update();
-}
-
-void TBitBtn::SetColor(TColor color) {
-    color_ = color;
+void TBitBtn::ColorsChanged() {
     ForgetLooks();
     update();
 }
@@ -108,7 +101,7 @@ void TBitBtn::ForgetLooks() {
 
 void TBitBtn::PaintLook(QPainter& painter, bool pressed, bool armed, bool focused) const {
     const QPalette& colors = palette();
-    const QColor face = ResolveColor(color_, colors);
+    const QColor face = ResolveColor(Color(), colors);
     const QColor highlight = ResolveColor(clBtnHighlight, colors);
     const QColor shadow = ResolveColor(clBtnShadow, colors);
     const QColor frame = ResolveColor(clWindowFrame, colors);
@@ -134,7 +127,7 @@ void TBitBtn::PaintLook(QPainter& painter, bool pressed, bool armed, bool focuse
     PaintGlyph(painter, kind_, QPointF(left, (height() - kGlyphSize) / 2 + shift));
 
     painter.setFont(font());
-    painter.setPen(ResolveColor(fontColor_, colors));
+    painter.setPen(ResolveColor(FontColor(), colors));
     painter.drawText(QRect(left + kGlyphSize + kGlyphGap, shift, textWidth + 1, height()),
                      kCaptionFlags | Qt::AlignLeft | Qt::AlignVCenter, caption_);
 

@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "ButtonKinds.h"
-#include "Colors.h"
+#include "ControlColors.h"
 
 // A push button with a picture left of its caption. The caption is kept and
 // painted here rather than given to QAbstractButton::setText, which would
 // register an Alt shortcut; the window's keyboard rules handle mnemonics.
-class TBitBtn : public QPushButton {
+class TBitBtn : public QPushButton, public TControlColors {
     Q_OBJECT
 
   public:
@@ -22,8 +22,6 @@ class TBitBtn : public QPushButton {
     void SetCaption(const QString& caption);
     TBitBtnKind Kind() const { return kind_; }
     void SetKind(TBitBtnKind kind);
-    void SetFontColor(TColor color);
-    void SetColor(TColor color);
 
     void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // Runs the click handler inside the dispatch guard; the focus stays where it is.
@@ -37,6 +35,7 @@ class TBitBtn : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void ColorsChanged() override;
 
   private:
     void PaintLook(QPainter& painter, bool pressed, bool armed, bool focused) const;
@@ -48,7 +47,5 @@ class TBitBtn : public QPushButton {
     std::array<QPixmap, 8> looks_;
     QString caption_;
     TBitBtnKind kind_ = TBitBtnKind::bkNone;
-    TColor fontColor_ = clWindowText;
-    TColor color_ = clBtnFace;
     std::function<void()> onClick_;
 };

@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <limits>
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent), TControlColors(clWindow) {
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     setFrame(true);
@@ -19,26 +19,9 @@ void TEdit::SetText(const QString& text) {
     update();
 }
 
-// An unchanged colour is left alone: setting the palette costs more than the
-// rest of a solve command.
-void TEdit::SetColor(TColor color) {
-    if (color == color_) return;
-    color_ = color;
+void TEdit::ColorsChanged() {
     ApplyColors();
     update();
-}
-
-void TEdit::SetFontColor(TColor color) {
-    if (color == fontColor_) return;
-    fontColor_ = color;
-    ApplyColors();
-    update();
-}
-
-void TEdit::SetFontPixelHeight(int pixels) {
-    QFont changed = font();
-    changed.setPixelSize(pixels);
-    SetFont(changed);
 }
 
 void TEdit::SetFont(const QFont& font) {
@@ -56,13 +39,13 @@ void TEdit::ApplyColors() {
     const QPalette desktop = QGuiApplication::palette();
     QPalette own = palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        own.setColor(group, QPalette::Base, ResolveColor(color_, desktop));
-        own.setColor(group, QPalette::Text, ResolveColor(fontColor_, desktop));
+        own.setColor(group, QPalette::Base, ResolveColor(Color(), desktop));
+        own.setColor(group, QPalette::Text, ResolveColor(FontColor(), desktop));
     }
     // While the window is inactive the field has no focus, and a field without
     // the focus shows no selection.
-    own.setColor(QPalette::Inactive, QPalette::Highlight, ResolveColor(color_, desktop));
-    own.setColor(QPalette::Inactive, QPalette::HighlightedText, ResolveColor(fontColor_, desktop));
+    own.setColor(QPalette::Inactive, QPalette::Highlight, ResolveColor(Color(), desktop));
+    own.setColor(QPalette::Inactive, QPalette::HighlightedText, ResolveColor(FontColor(), desktop));
     applyingColors_ = true;
     setPalette(own);
     applyingColors_ = false;

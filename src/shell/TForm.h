@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 #include "Colors.h"
 
@@ -38,6 +39,13 @@ class TForm : public QScrollArea {
     void SetBounds(int left, int top, int width, int height);
     void SetColor(TColor color);
 
+    // Told the name of each handler a button runs, just before it runs.
+    using DispatchSpy = std::function<void(const QString& handlerName)>;
+    void SetDispatchSpy(DispatchSpy spy) { dispatchSpy_ = std::move(spy); }
+    void Dispatching(const char* handlerName) const {
+        if (dispatchSpy_) dispatchSpy_(QString::fromLatin1(handlerName));
+    }
+
     // Watches a control of the client area so the extent follows its size.
     void TrackExtent(QWidget* control);
     // The smallest size from the client's top left corner that holds every control.
@@ -52,4 +60,5 @@ class TForm : public QScrollArea {
 
     QWidget* client_;
     TAnnouncer* announcer_;
+    DispatchSpy dispatchSpy_;
 };

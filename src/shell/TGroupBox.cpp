@@ -12,7 +12,7 @@ constexpr int kCaptionIndent = 8;
 
 }  // namespace
 
-TGroupBox::TGroupBox(QWidget* parent) : QWidget(parent) {
+TGroupBox::TGroupBox(QWidget* parent) : QWidget(parent), TControlColors(clBtnFace) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -24,20 +24,10 @@ void TGroupBox::SetCaption(const QString& caption) {
     update();
 }
 
-void TGroupBox::SetFontColor(TColor color) {
-    fontColor_ = color;
-    update();
-}
-
-void TGroupBox::SetColor(TColor color) {
-    color_ = color;
-    update();
-}
-
 void TGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colors = palette();
-    const QColor face = ResolveColor(color_, colors);
+    const QColor face = ResolveColor(Color(), colors);
     painter.fillRect(rect(), face);
 
     const QFontMetrics metrics(font());
@@ -58,6 +48,6 @@ void TGroupBox::paintEvent(QPaintEvent*) {
                              Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop, caption_);
     painter.fillRect(text, face);
     painter.setFont(font());
-    painter.setPen(ResolveColor(fontColor_, colors));
+    painter.setPen(ResolveColor(FontColor(), colors));
     painter.drawText(text, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop, caption_);
 }

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "Colors.h"
+#include "ControlColors.h"
 
 // A thin etched frame with a caption at its top left that interrupts the frame.
 // It can hold the focus (reached by the arrow keys) but shows no mark for it.
-class TGroupBox : public QWidget {
+class TGroupBox : public QWidget, public TControlColors {
     Q_OBJECT
 
   public:
@@ -15,14 +15,11 @@ class TGroupBox : public QWidget {
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    void SetFontColor(TColor color);
-    void SetColor(TColor color);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void ColorsChanged() override { update(); }
 
   private:
     QString caption_;
-    TColor fontColor_ = clWindowText;
-    TColor color_ = clBtnFace;
 };

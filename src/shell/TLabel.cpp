@@ -30,12 +30,13 @@ QString ExpandTabs(const QString& line) {
 
 }  // namespace
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent) : QLabel(parent), TControlColors(clBtnFace) {
     Prepare();
     AutoSize();
 }
 
-TLabel::TLabel(QWidget* parent, const QFont& font, const QString& caption) : QLabel(parent) {
+TLabel::TLabel(QWidget* parent, const QFont& font, const QString& caption)
+    : QLabel(parent), TControlColors(clBtnFace) {
     Prepare();
     setFont(font);
     setText(caption);
@@ -57,35 +58,9 @@ void TLabel::SetCaption(const QString& caption) {
     update();
 }
 
-int TLabel::FontSizePoints() const {
-    return PixelsToPoints(font().pixelSize(), ScreenPixelsPerInch());
-}
-
-void TLabel::SetFontSizePoints(int points) {
-    SetFontPixelHeight(PointsToPixels(points, ScreenPixelsPerInch()));
-}
-
-void TLabel::SetFontPixelHeight(int pixels) {
-    // The same size is no change of font: no new measuring.
-    if (font().pixelSize() == pixels) return;
-    QFont changed = font();
-    changed.setPixelSize(pixels);
-    SetFont(changed);
-}
-
 void TLabel::SetFont(const QFont& font) {
     setFont(font);
     AutoSize();
-    update();
-}
-
-void TLabel::SetFontColor(TColor color) {
-    fontColor_ = color;
-    update();
-}
-
-void TLabel::SetColor(TColor color) {
-    color_ = color;
     update();
 }
 
@@ -109,9 +84,9 @@ void TLabel::AutoSize() {
 
 void TLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ResolveColor(color_, palette()));
+    painter.fillRect(rect(), ResolveColor(Color(), palette()));
     painter.setFont(font());
-    painter.setPen(ResolveColor(fontColor_, palette()));
+    painter.setPen(ResolveColor(FontColor(), palette()));
     const QFontMetrics metrics(font());
     int top = 0;
     for (const QString& line : text().split(u'\n')) {

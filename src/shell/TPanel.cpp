@@ -5,10 +5,9 @@
 
 #include "Announcer.h"
 #include "Bevel.h"
-#include "Fonts.h"
 #include "Mnemonic.h"
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+TPanel::TPanel(QWidget* parent) : QWidget(parent), TControlColors(clBtnFace) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -22,29 +21,8 @@ void TPanel::SetCaption(const QString& caption) {
     update();
 }
 
-int TPanel::FontSizePoints() const {
-    return PixelsToPoints(font().pixelSize(), ScreenPixelsPerInch());
-}
-
-void TPanel::SetFontSizePoints(int points) {
-    SetFontPixelHeight(PointsToPixels(points, ScreenPixelsPerInch()));
-}
-
-void TPanel::SetFontPixelHeight(int pixels) {
-    if (font().pixelSize() == pixels) return;
-    QFont changed = font();
-    changed.setPixelSize(pixels);
-    setFont(changed);
-    update();
-}
-
-void TPanel::SetFontColor(TColor color) {
-    fontColor_ = color;
-    update();
-}
-
-void TPanel::SetColor(TColor color) {
-    color_ = color;
+void TPanel::SetFont(const QFont& font) {
+    setFont(font);
     update();
 }
 
@@ -58,14 +36,14 @@ QRect TPanel::CaptionStrip() const {
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colors = palette();
-    painter.fillRect(rect(), ResolveColor(color_, colors));
+    painter.fillRect(rect(), ResolveColor(Color(), colors));
     DrawEdge(painter, rect(), ResolveColor(clBtnHighlight, colors),
              ResolveColor(clBtnShadow, colors));
 
     const QRect strip = CaptionStrip();
     painter.setClipRect(strip.intersected(rect().adjusted(1, 1, -1, -1)));
     painter.setFont(font());
-    painter.setPen(ResolveColor(fontColor_, colors));
+    painter.setPen(ResolveColor(FontColor(), colors));
     painter.drawText(strip, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,
                      FirstLine(caption_));
 }

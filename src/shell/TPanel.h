@@ -4,14 +4,15 @@
 #include <QString>
 #include <QWidget>
 
-#include "Colors.h"
+#include "ControlColors.h"
+#include "FontSize.h"
 
 class TAnnouncer;
 
 // A flat area with a one-pixel raised bevel and one centred line of text. The
 // caption is clipped to a strip one text line high in the middle, so a caption
 // wider than the panel loses both ends, and only its first line shows.
-class TPanel : public QWidget {
+class TPanel : public QWidget, public TControlColors, public TFontSizePoints<TPanel> {
     Q_OBJECT
 
   public:
@@ -22,22 +23,16 @@ class TPanel : public QWidget {
     // From now on every caption set is also read out by the announcer.
     void SetAnnouncer(TAnnouncer* announcer) { announcer_ = announcer; }
 
-    int FontSizePoints() const;
-    void SetFontSizePoints(int points);
-    void SetFontPixelHeight(int pixels);
-    TColor FontColor() const { return fontColor_; }
-    void SetFontColor(TColor color);
-    void SetColor(TColor color);
+    void SetFont(const QFont& font);
 
     // Where the caption may draw: the centred strip inside the bevel.
     QRect CaptionStrip() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void ColorsChanged() override { update(); }
 
   private:
     QString caption_;
     TAnnouncer* announcer_ = nullptr;
-    TColor fontColor_ = clWindowText;
-    TColor color_ = clBtnFace;
 };

@@ -1,7 +1,7 @@
 #include "CheckedArithmetic.h"
 
-#include "numbers/FloatingPointSetting.h"
 #include "numbers/ErrorKinds.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ constexpr Extended kDoubleOverflowBound =
 constexpr Extended kDoubleOverflowBound = 0x1p1024L - 0x1p970L;
 #endif
 
-Extended Magnitude(Extended value) { return value < 0 ? -value : value; }
+Extended Magnitude(Extended value) {
+    return value < 0 ? -value : value;
+}
 
 }  // namespace
 

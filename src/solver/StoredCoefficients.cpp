@@ -5,7 +5,9 @@
 
 namespace {
 
-double StoredValue(std::string_view text) { return RoundToDouble(ParseNumberText(text)); }
+double StoredValue(std::string_view text) {
+    return RoundToDouble(ParseNumberText(text));
+}
 
 }  // namespace
 

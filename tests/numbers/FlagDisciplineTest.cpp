@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "NumberTextFixture.h"
 #include "numbers/X87.h"
@@ -68,30 +70,54 @@ TEST_F(NumberTextTest, ReadingKeepsTheCallersStateAndItsOwnResult) {
     }
 }
 
-TEST_F(NumberTextTest, ReadingKeepsFlagsTheCallerAlreadyHad) {
-    volatile Extended third = 1.0L;
-    third = third / 3.0L;
-    volatile Extended tiny = std::numeric_limits<Extended>::min();
-    tiny = tiny / 3.0L;
-    const std::uint16_t before = x87::ExceptionFlags();
-    ASSERT_EQ(before, x87::kPrecision | x87::kUnderflow);
-    for (const char* text : {"1", "1E4933", "abc", "1E-4999"}) {
+// Flags the caller already had stay set, and flags of its own may be cleared
+// wholesale only when the caller had none: after each text exactly the
+// caller's flags are set.
+struct PendingFlags {
+    const char* name;
+    void (*raise)();
+    std::uint16_t flags;
+    std::vector<const char*> texts;
+};
+
+void PrintTo(const PendingFlags& pending, std::ostream* os) {
+    *os << pending.name;
+}
+
+const PendingFlags kPendingFlags[] = {
+    {"InexactAndUnderflow",
+     [] {
+         volatile Extended third = 1.0L;
+         third = third / 3.0L;
+         volatile Extended tiny = std::numeric_limits<Extended>::min();
+         tiny = tiny / 3.0L;
+     },
+     x87::kPrecision | x87::kUnderflow,
+     {"1", "1E4933", "abc", "1E-4999"}},
+    {"ZeroDivide",
+     [] {
+         volatile Extended zero = 0.0L;
+         zero = 1.0L / zero;
+     },
+     x87::kZeroDivide,
+     {"0,1", "1E-60", "12345678901234567890123E40", "1E4933", "1E-4940"}},
+};
+
+class PendingFlagsTest : public NumberTextTest,
+                         public ::testing::WithParamInterface<PendingFlags> {};
+
+TEST_P(PendingFlagsTest, ReadingLeavesExactlyTheCallersFlags) {
+    const PendingFlags& pending = GetParam();
+    pending.raise();
+    ASSERT_EQ(x87::ExceptionFlags(), pending.flags);
+    for (const char* text : pending.texts) {
         Read(text);
-        ExpectStateKept(text, kCallerSettings[0], before);
+        ExpectStateKept(text, kCallerSettings[0], pending.flags);
     }
 }
 
-// Flags of its own may be cleared wholesale only when the caller had none.
-TEST_F(NumberTextTest, ReadingClearsOnlyItsOwnFlagsBesideTheCallers) {
-    volatile Extended zero = 0.0L;
-    zero = 1.0L / zero;
-    const std::uint16_t before = x87::ExceptionFlags();
-    ASSERT_EQ(before, x87::kZeroDivide);
-    for (const char* text : {"0,1", "1E-60", "12345678901234567890123E40", "1E4933", "1E-4940"}) {
-        Read(text);
-        ExpectStateKept(text, kCallerSettings[0], before);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Caller, PendingFlagsTest, ::testing::ValuesIn(kPendingFlags),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 const Extended kValues[] = {
     1.0L,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "NumberTextFixture.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ TEST_P(FormatWorkedExamples, WritesTheExpectedText) {
     EXPECT_EQ(FormatNumberText(c.value), c.text) << c.what << " (" << BitString(c.value) << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatWorkedExamples, ::testing::ValuesIn(kFormatCases));
+INSTANTIATE_TEST_SUITE_P(Table, FormatWorkedExamples, ::testing::ValuesIn(kFormatCases),
+                         [](const auto& info) { return TestNameOf(info.param.what); });
 
 TEST_F(NumberTextTest, FormatFollowsTheCurrentSeparator) {
     SetDecimalSeparator('.');

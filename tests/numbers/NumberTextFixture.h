@@ -6,8 +6,8 @@
 #include <string>
 
 #include "numbers/Extended.h"
-#include "numbers/NumberText.h"
 #include "numbers/FloatingPointSetting.h"
+#include "numbers/NumberText.h"
 
 // Every test starts from the program's floating-point state and a pinned
 // separator, whatever the machine's locale is.

@@ -64,7 +64,7 @@ TEST(ErrorBoxTextTest, FullStopRule) {
 TEST_F(ErrorReportingTest, GuardShowsTheErrorOnceWithTheApplicationTitle) {
     bool afterThrow = false;
     RunGuarded([&] {
-        throw EConvertError("'abc' is not a valid floating point value");
+        throw EConvertError("abc");
         afterThrow = true;
     });
     EXPECT_FALSE(afterThrow);
@@ -73,12 +73,12 @@ TEST_F(ErrorReportingTest, GuardShowsTheErrorOnceWithTheApplicationTitle) {
     EXPECT_EQ(shown[0].caption, "Wurzelix");
 }
 
-std::string ConversionMessage(const std::string& field) {
+std::string ExpectedMessage(const std::string& field) {
     return "'" + field + "' is not a valid floating point value";
 }
 
 // Texts up to 200 characters are shown whole; a longer one by its first 100 and
-// last 50 characters. The error itself keeps the whole text.
+// last 50 characters. The error itself keeps the whole text and message.
 TEST_F(ErrorReportingTest, LongFieldTextIsShownByItsTwoEnds) {
     const std::string emoji = "\xF0\x9F\x98\x80";  // one character, four bytes
     std::string head;
@@ -96,19 +96,21 @@ TEST_F(ErrorReportingTest, LongFieldTextIsShownByItsTwoEnds) {
     };
     for (const Case& c : cases) {
         shown.clear();
-        const std::string message = ConversionMessage(c.field);
-        std::string kept;
+        std::string keptMessage;
+        std::string keptField;
         RunGuarded([&] {
             try {
-                throw EConvertError(message);
+                throw EConvertError(c.field);
             } catch (const EConvertError& error) {
-                kept = error.Message();
+                keptMessage = error.Message();
+                keptField = error.FieldText();
                 throw;
             }
         });
-        EXPECT_EQ(kept, message);
+        EXPECT_EQ(keptMessage, ExpectedMessage(c.field));
+        EXPECT_EQ(keptField, c.field);
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, ConversionMessage(c.shown) + ".");
+        EXPECT_EQ(shown[0].text, ExpectedMessage(c.shown) + ".");
     }
 }
 
@@ -121,9 +123,9 @@ TEST_F(ErrorReportingTest, HostileFieldTextsReachTheBoxUnchanged) {
     };
     for (const std::string& field : fields) {
         shown.clear();
-        RunGuarded([&] { throw EConvertError(ConversionMessage(field)); });
+        RunGuarded([&] { throw EConvertError(field); });
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, ConversionMessage(field) + ".");
+        EXPECT_EQ(shown[0].text, ExpectedMessage(field) + ".");
     }
 }
 
@@ -144,7 +146,12 @@ TEST_F(ErrorReportingTest, ForeignExceptionsAreCaughtToo) {
     EXPECT_EQ(shown[0].text, "boom.");
 }
 
-TEST_F(ErrorReportingTest, ErrorEscapingAnEventHandlerIsReportedByTheApplication) {
+// The last net only: this handler breaks the rule that our handlers catch
+// their own errors, so its exception unwinds through QApplication::notify
+// before TApplication::notify catches it. All this checks is that even then the
+// program reports the error once and goes on; the commands' own guard is
+// checked in GuardedClickTest.
+TEST_F(ErrorReportingTest, LastNetReportsAnErrorThatEscapedAnUnguardedHandler) {
     class Throwing : public QObject {
       protected:
         bool event(QEvent* event) override {
@@ -197,7 +204,7 @@ TEST(RealErrorBoxTest, ShowsCriticalModalPlainTextBoxWithOk) {
         EXPECT_NE(seen->button(QMessageBox::Ok), nullptr);
         seen->button(QMessageBox::Ok)->click();
     });
-    RunGuarded([] { throw EConvertError("'<b>50%</b>' is not a valid floating point value"); });
+    RunGuarded([] { throw EConvertError("<b>50%</b>"); });
     SetErrorBoxPresenter([](const std::string& t, const std::string& c) {
         ADD_FAILURE() << "unexpected error box \"" << c << "\": " << t;
     });

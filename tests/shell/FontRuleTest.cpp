@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shell/Fonts.h"
 #include "shell/TLabel.h"
 #include "shell/TPanel.h"
@@ -16,6 +18,11 @@ void PrintTo(const Conversion& c, std::ostream* os) {
     *os << c.points << " pt at " << c.pixelsPerInch << " dpi";
 }
 
+std::string NameOf(const ::testing::TestParamInfo<Conversion>& info) {
+    return std::to_string(info.param.points) + "pt_At_" + std::to_string(info.param.pixelsPerInch) +
+           "dpi";
+}
+
 class PointsToPixelsTest : public ::testing::TestWithParam<Conversion> {};
 
 TEST_P(PointsToPixelsTest, RoundsHalvesAwayFromZero) {
@@ -29,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PointsToPixelsTest,
                                            Conversion{28, 96, 37}, Conversion{12, 120, 20},
                                            Conversion{10, 120, 17},  // 16.67
                                            Conversion{1, 36, 1},     // 0.5 exactly
-                                           Conversion{3, 36, 2}));   // 1.5 exactly
+                                           Conversion{3, 36, 2}),    // 1.5 exactly
+                         NameOf);
 
 class PixelsToPointsTest : public ::testing::TestWithParam<Conversion> {};
 
@@ -41,7 +49,8 @@ TEST_P(PixelsToPointsTest, ReadsBackWithTheSameRounding) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PixelsToPointsTest,
                          ::testing::Values(Conversion{8, 96, 11}, Conversion{10, 96, 13},
                                            Conversion{12, 96, 16}, Conversion{28, 96, 37},
-                                           Conversion{1, 144, 1}));  // 0.5 exactly
+                                           Conversion{1, 144, 1}),  // 0.5 exactly
+                         NameOf);
 
 TEST(ScreenPixelsPerInch, IsTheStandardResolutionOnTheTestScreen) {
     EXPECT_EQ(ScreenPixelsPerInch(), 96);

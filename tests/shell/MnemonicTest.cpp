@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shell/Mnemonic.h"
 
 namespace {
 
 struct Caption {
+    const char* name;
     const char16_t* text;
     char16_t mnemonic;  // 0: none
     const char16_t* reads;
@@ -25,12 +28,14 @@ TEST_P(MnemonicTest, FindsTheMarkedLetterAndDropsTheMarkers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, MnemonicTest,
-    ::testing::Values(Caption{u"&Programm beenden", u'P', u"Programm beenden"},
-                      Caption{u"&Mit PQ-Formel lösen", u'M', u"Mit PQ-Formel lösen"},
-                      Caption{u"&Werte zurücksetzen", u'W', u"Werte zurücksetzen"},
-                      Caption{u"a =", 0, u"a ="}, Caption{u"", 0, u""},
-                      Caption{u"Tom && Jerry", 0, u"Tom & Jerry"}, Caption{u"a&&&b", u'b', u"a&b"},
-                      Caption{u"ends with &", 0, u"ends with &"}));
+    ::testing::Values(Caption{"QuitButton", u"&Programm beenden", u'P', u"Programm beenden"},
+                      Caption{"PqButton", u"&Mit PQ-Formel lösen", u'M', u"Mit PQ-Formel lösen"},
+                      Caption{"ResetButton", u"&Werte zurücksetzen", u'W', u"Werte zurücksetzen"},
+                      Caption{"NoMarker", u"a =", 0, u"a ="}, Caption{"Empty", u"", 0, u""},
+                      Caption{"DoubledAmpersand", u"Tom && Jerry", 0, u"Tom & Jerry"},
+                      Caption{"DoubledThenMarker", u"a&&&b", u'b', u"a&b"},
+                      Caption{"AmpersandAtTheEnd", u"ends with &", 0, u"ends with &"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FirstLine, StopsAtTheFirstLineBreak) {
     EXPECT_EQ(FirstLine(QStringLiteral("eins\nzwei")), QStringLiteral("eins"));

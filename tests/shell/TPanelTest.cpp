@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QImage>
 
-#include "shell/Colors.h"
 #include "shell/Fonts.h"
 #include "shell/TPanel.h"
 
@@ -25,7 +24,7 @@ class TPanelTest : public ::testing::Test {
 
     // The rectangle of every pixel inside the bevel that is not background.
     QRect Ink(const QImage& image) const {
-        const QRgb face = ResolveColor(clBtnFace, panel.palette()).rgb();
+        const QRgb face = panel.palette().color(QPalette::Button).rgb();
         QRect ink;
         for (int y = 1; y < image.height() - 1; ++y) {
             for (int x = 1; x < image.width() - 1; ++x) {
@@ -40,12 +39,14 @@ class TPanelTest : public ::testing::Test {
 
 TEST_F(TPanelTest, HasAOnePixelRaisedBevel) {
     const QImage image = Render();
+    // Light top and left edges, dark bottom and right ones, the face inside:
+    // the palette's roles for the button highlight, shadow and face.
     const QPalette& palette = panel.palette();
-    EXPECT_EQ(image.pixel(10, 0), ResolveColor(clBtnHighlight, palette).rgb());
-    EXPECT_EQ(image.pixel(0, 50), ResolveColor(clBtnHighlight, palette).rgb());
-    EXPECT_EQ(image.pixel(10, 104), ResolveColor(clBtnShadow, palette).rgb());
-    EXPECT_EQ(image.pixel(624, 50), ResolveColor(clBtnShadow, palette).rgb());
-    EXPECT_EQ(image.pixel(10, 10), ResolveColor(clBtnFace, palette).rgb());
+    EXPECT_EQ(image.pixel(10, 0), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(image.pixel(0, 50), palette.color(QPalette::Light).rgb());
+    EXPECT_EQ(image.pixel(10, 104), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(image.pixel(624, 50), palette.color(QPalette::Dark).rgb());
+    EXPECT_EQ(image.pixel(10, 10), palette.color(QPalette::Button).rgb());
 }
 
 TEST_F(TPanelTest, CentresAShortCaption) {

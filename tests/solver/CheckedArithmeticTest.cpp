@@ -1,18 +1,19 @@
-#include "solver/CheckedArithmetic.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "numbers/ErrorKinds.h"
-#include "numbers/X87.h"
 #include "numbers/FloatingPointSetting.h"
+#include "numbers/X87.h"
+#include "solver/CheckedArithmetic.h"
 
 namespace {
 
 class CheckedArithmeticTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetFloatingPointState(); }
 };
 
@@ -44,41 +45,59 @@ TEST_F(CheckedArithmeticTest, RoundsToDoubleInsideTheRange) {
     }
 }
 
-TEST_F(CheckedArithmeticTest, OverflowsAtTheBoundOfEitherSign) {
-    for (const Extended value : {kBound, -kBound, 1e400L, -1e4000L, 0x1p1024L}) {
-        EXPECT_THROW(RoundToDouble(value), EOverflow);
-    }
+TEST_F(CheckedArithmeticTest, DividesWithOneRoundingAndNoFaultBeyondTheDoubleRange) {
+    // 1/3 = 0.0101...b: the 64 bits from the leading one are 1010...10
+    // (0xAAAAAAAAAAAAAAAA) at 2^-2, and the rest, 0.1010...b = 2/3 of the last
+    // place, rounds them up. 2^-2 has the biased exponent 16383 - 2 = 0x3FFD.
+    EXPECT_EQ(CheckedDivide(1, 3), ExtendedFromFields(false, 0x3FFD, 0xAAAAAAAAAAAAAAAB));
+    EXPECT_EQ(CheckedDivide(-1, 3), ExtendedFromFields(true, 0x3FFD, 0xAAAAAAAAAAAAAAAB));
+    EXPECT_EQ(CheckedDivide(1, 0x1p-1074L), 0x1p1074L);
 }
 
-TEST_F(CheckedArithmeticTest, DivisionFaultsOnlyOnAZeroDivisor) {
-    EXPECT_EQ(CheckedDivide(1, 3), 1.0L / 3.0L);
-    EXPECT_EQ(CheckedDivide(1, 0x1p-1074L), 0x1p1074L);  // beyond double range, no fault
-    EXPECT_THROW(CheckedDivide(2, 0.0L), EZeroDivide);
-    EXPECT_THROW(CheckedDivide(-2, -0.0L), EZeroDivide);
-    EXPECT_THROW(CheckedDivide(0.0L, 0.0L), EInvalidOp);
-    EXPECT_THROW(CheckedDivide(-0.0L, 0.0L), EInvalidOp);
+// Every fault of the two operations: the kind it raises and its fixed text.
+struct Fault {
+    const char* name;
+    void (*run)();
+    const char* kind;
+    const char* message;
+};
+
+void PrintTo(const Fault& fault, std::ostream* os) {
+    *os << fault.name;
 }
 
-TEST_F(CheckedArithmeticTest, FaultMessagesAreTheFixedTexts) {
+constexpr const char* kOverflow = "Floating point overflow";
+constexpr const char* kZeroDivide = "Floating point division by zero";
+constexpr const char* kInvalidOp = "Invalid floating point operation";
+
+const Fault kFaults[] = {
+    {"RoundingTheBound", [] { RoundToDouble(kBound); }, "EOverflow", kOverflow},
+    {"RoundingTheNegativeBound", [] { RoundToDouble(-kBound); }, "EOverflow", kOverflow},
+    {"Rounding1E400", [] { RoundToDouble(1e400L); }, "EOverflow", kOverflow},
+    {"RoundingMinus1E4000", [] { RoundToDouble(-1e4000L); }, "EOverflow", kOverflow},
+    {"Rounding2To1024", [] { RoundToDouble(0x1p1024L); }, "EOverflow", kOverflow},
+    {"OneByZero", [] { CheckedDivide(1, 0.0L); }, "EZeroDivide", kZeroDivide},
+    {"MinusTwoByMinusZero", [] { CheckedDivide(-2, -0.0L); }, "EZeroDivide", kZeroDivide},
+    {"ZeroByZero", [] { CheckedDivide(0.0L, 0.0L); }, "EInvalidOp", kInvalidOp},
+    {"MinusZeroByZero", [] { CheckedDivide(-0.0L, 0.0L); }, "EInvalidOp", kInvalidOp},
+};
+
+class ArithmeticFaultTest : public CheckedArithmeticTest,
+                            public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(ArithmeticFaultTest, RaisesItsKindWithTheFixedText) {
+    const Fault& fault = GetParam();
     try {
-        RoundToDouble(1e400L);
-        FAIL();
+        fault.run();
+        ADD_FAILURE() << "no fault";
     } catch (const EMathError& error) {
-        EXPECT_EQ(error.Message(), "Floating point overflow");
-    }
-    try {
-        CheckedDivide(1, 0);
-        FAIL();
-    } catch (const EExternal& error) {
-        EXPECT_EQ(error.Message(), "Floating point division by zero");
-    }
-    try {
-        CheckedDivide(0, 0);
-        FAIL();
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), "Invalid floating point operation");
+        EXPECT_STREQ(error.ClassName(), fault.kind);
+        EXPECT_EQ(error.Message(), fault.message);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, ArithmeticFaultTest, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckedArithmeticTest, AFaultLeavesTheStartingState) {
     // Dirty the unit first: another control word and pending flags.

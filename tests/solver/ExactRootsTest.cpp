@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "solver/ExactRoots.h"
 #include "numbers/Extended.h"
 #include "numbers/FloatingPointSetting.h"
+#include "solver/ExactRoots.h"
 #include "support/RootCheck.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <cstdlib>
 
+#include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
-#include "numbers/FloatingPointSetting.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

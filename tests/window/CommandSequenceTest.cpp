@@ -9,9 +9,12 @@ const QString kHelp1 = QStringLiteral(
     "Dieses Programme errechnet Ihnen die x-Werte der unten aufgeführten quadratischen ");
 const QString kHelp2 = QStringLiteral(
     "Gleichungen und deren entsprechnde p-, q- bzw. a-, b-, c-Werte (grau hinterlegt)");
-const QString kWarning = QStringLiteral(
-    "Bitte auf keinen Fall \"lösen\" drücken, ohne die entsprechenden die Werte eingegeben zu "
-    "haben!");
+// Straight double quotes (U+0022) around the one word, nothing else.
+const QString kWarning = QStringLiteral("Bitte auf keinen Fall ") + QChar(0x22) +
+                         QStringLiteral("lösen") + QChar(0x22) +
+                         QStringLiteral(
+                             " drücken, ohne die entsprechenden die Werte "
+                             "eingegeben zu haben!");
 const QString kBlank = QStringLiteral(" ");
 
 TEST_F(Form1Test, HelpWritesTheExplanationAndTheRedWarning) {
@@ -19,11 +22,7 @@ TEST_F(Form1Test, HelpWritesTheExplanationAndTheRedWarning) {
     Click(form->HilfeButton);  // twice is the same as once
     EXPECT_EQ(form->Anzeigelabel1->Caption(), kHelp1);
     EXPECT_EQ(form->Anzeigelabel2->Caption(), kHelp2);
-    EXPECT_EQ(kHelp1.size(), 82);
-    EXPECT_EQ(kHelp2.size(), 80);
     EXPECT_EQ(form->Anzeigepanel->Caption(), kWarning);
-    EXPECT_EQ(kWarning.size(), 93);
-    EXPECT_EQ(kWarning.count(QLatin1Char('"')), 2);
     EXPECT_EQ(form->Anzeigelabel1->FontSizePoints(), 12);
     EXPECT_EQ(form->Anzeigepanel->FontSizePoints(), 9);
     EXPECT_EQ(form->Anzeigepanel->font().pixelSize(), 12);

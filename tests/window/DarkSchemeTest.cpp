@@ -1,7 +1,6 @@
 #include <QImage>
 
 #include "Form1Fixture.h"
-#include "shell/Colors.h"
 #include "support/DarkPalette.h"
 
 namespace {
@@ -43,10 +42,11 @@ TEST_F(DarkSchemeTest, FilledFieldsAreTheDarkSchemesGrey) {
     Type(form->pEdit, QStringLiteral("2"));
     Type(form->qEdit, QStringLiteral("-3"));
     Click(form->PQButton);
-    const QColor grey = ResolveColor(clInactiveCaptionText, DarkPalette());
+    // A quarter of the way from the dark field (35, 38, 41) to the light text
+    // (252, 252, 252): 89.25, 91.5 and 93.75, the fractions dropped.
+    const QColor grey(89, 91, 93);
     EXPECT_EQ(form->aEdit->palette().color(QPalette::Base), grey);
     EXPECT_EQ(Shown(form->aEdit, QPoint(80, 14)), grey);
-    EXPECT_NE(grey, DarkPalette().color(QPalette::Base));
 }
 
 // The title and the warning keep their fixed colours on any scheme.

@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "Form1Fixture.h"
+#include "numbers/FloatingPointSetting.h"
 #if !WURZELIX_EXTENDED_PORTABLE
 #include "numbers/X87.h"
 #endif
-#include "numbers/FloatingPointSetting.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ enum class Command { Pq, Abc };
 enum class Greyed { No, Yes };
 
 struct FaultCase {
+    const char* name;
     Command command;
     const char* fields[3];  // p, q (third unused) or a, b, c
     const char* box;
@@ -114,59 +115,130 @@ constexpr const char* kNone = nullptr;
 
 INSTANTIATE_TEST_SUITE_P(
     Pq, FaultTest,
-    ::testing::Values(
-        FaultCase{Command::Pq,
-                  {"abc", "x", kNone},
-                  "'abc' is not a valid floating point value.",
-                  Greyed::No},
-        FaultCase{
-            Command::Pq, {" ", " ", kNone}, "' ' is not a valid floating point value.", Greyed::No},
-        FaultCase{
-            Command::Pq, {"", "1", kNone}, "'' is not a valid floating point value.", Greyed::No},
-        FaultCase{Command::Pq,
-                  {"2", "1,5.3", kNone},
-                  "'1,5.3' is not a valid floating point value.",
-                  Greyed::No},
-        FaultCase{Command::Pq,
-                  {"2", "50%s'%n", kNone},
-                  "'50%s'%n' is not a valid floating point value.",
-                  Greyed::No},
-        FaultCase{Command::Pq,
-                  {"2.5", "1", kNone},
-                  "'2.5' is not a valid floating point value.",
-                  Greyed::No},
-        // q is not read after p failed, even when it is no number.
-        FaultCase{Command::Pq, {"1E400", "kein", kNone}, "Floating point overflow.", Greyed::No},
-        FaultCase{Command::Pq, {"1", "-1E309", kNone}, "Floating point overflow.", Greyed::No},
-        // D beyond the double range.
-        FaultCase{Command::Pq, {"3E154", "0", kNone}, "Floating point overflow.", Greyed::No},
-        FaultCase{Command::Pq, {"1E200", "0", kNone}, "Floating point overflow.", Greyed::No}));
+    ::testing::Values(FaultCase{"PNotANumber",
+                                Command::Pq,
+                                {"abc", "x", kNone},
+                                "'abc' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"PBlank",
+                                Command::Pq,
+                                {" ", " ", kNone},
+                                "' ' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"PEmpty",
+                                Command::Pq,
+                                {"", "1", kNone},
+                                "'' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"QWithBothSeparators",
+                                Command::Pq,
+                                {"2", "1,5.3", kNone},
+                                "'1,5.3' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"QWithFormatDirectives",
+                                Command::Pq,
+                                {"2", "50%s'%n", kNone},
+                                "'50%s'%n' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"PWithAPoint",
+                                Command::Pq,
+                                {"2.5", "1", kNone},
+                                "'2.5' is not a valid floating point value.",
+                                Greyed::No},
+                      // q is not read after p failed, even when it is no number.
+                      FaultCase{"POverflowsBeforeQIsRead",
+                                Command::Pq,
+                                {"1E400", "kein", kNone},
+                                "Floating point overflow.",
+                                Greyed::No},
+                      FaultCase{"QOverflows",
+                                Command::Pq,
+                                {"1", "-1E309", kNone},
+                                "Floating point overflow.",
+                                Greyed::No},
+                      // D beyond the double range.
+                      FaultCase{"DiscriminantOverflows",
+                                Command::Pq,
+                                {"3E154", "0", kNone},
+                                "Floating point overflow.",
+                                Greyed::No},
+                      FaultCase{"DiscriminantFarBeyondTheRange",
+                                Command::Pq,
+                                {"1E200", "0", kNone},
+                                "Floating point overflow.",
+                                Greyed::No}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Abc, FaultTest,
-    ::testing::Values(
-        FaultCase{
-            Command::Abc, {"x", "y", "z"}, "'x' is not a valid floating point value.", Greyed::No},
-        FaultCase{
-            Command::Abc, {"1", "y", "z"}, "'y' is not a valid floating point value.", Greyed::No},
-        FaultCase{Command::Abc,
-                  {"1", "2", " 3 4"},
-                  "' 3 4' is not a valid floating point value.",
-                  Greyed::No},
-        FaultCase{Command::Abc, {"1E400", "y", "z"}, "Floating point overflow.", Greyed::No},
-        // D is stored before the division, so its overflow comes first.
-        FaultCase{Command::Abc, {"0", "1E200", "1"}, "Floating point overflow.", Greyed::No},
-        FaultCase{Command::Abc, {"1", "1E155", "1"}, "Floating point overflow.", Greyed::No},
-        // A zero a: p and q turn grey and keep their texts.
-        FaultCase{Command::Abc, {"0", "2", "1"}, "Floating point division by zero.", Greyed::Yes},
-        FaultCase{Command::Abc, {"0", "3", "0"}, "Floating point division by zero.", Greyed::Yes},
-        FaultCase{Command::Abc, {"-0", "-2", "1"}, "Floating point division by zero.", Greyed::Yes},
-        FaultCase{
-            Command::Abc, {"1E-400", "2", "1"}, "Floating point division by zero.", Greyed::Yes},
-        FaultCase{Command::Abc, {"0", "0", "5"}, "Invalid floating point operation.", Greyed::Yes},
-        FaultCase{Command::Abc, {"0", "0", "0"}, "Invalid floating point operation.", Greyed::Yes},
-        FaultCase{
-            Command::Abc, {"-0", "0", "-1"}, "Invalid floating point operation.", Greyed::Yes}));
+    ::testing::Values(FaultCase{"ANotANumber",
+                                Command::Abc,
+                                {"x", "y", "z"},
+                                "'x' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"BNotANumber",
+                                Command::Abc,
+                                {"1", "y", "z"},
+                                "'y' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"CWithABlankInside",
+                                Command::Abc,
+                                {"1", "2", " 3 4"},
+                                "' 3 4' is not a valid floating point value.",
+                                Greyed::No},
+                      FaultCase{"AOverflowsBeforeBIsRead",
+                                Command::Abc,
+                                {"1E400", "y", "z"},
+                                "Floating point overflow.",
+                                Greyed::No},
+                      // D is stored before the division, so its overflow comes first.
+                      FaultCase{"DiscriminantOverflowsBeforeTheDivision",
+                                Command::Abc,
+                                {"0", "1E200", "1"},
+                                "Floating point overflow.",
+                                Greyed::No},
+                      FaultCase{"DiscriminantOverflows",
+                                Command::Abc,
+                                {"1", "1E155", "1"},
+                                "Floating point overflow.",
+                                Greyed::No},
+                      // A zero a: p and q turn grey and keep their texts.
+                      FaultCase{"ZeroA",
+                                Command::Abc,
+                                {"0", "2", "1"},
+                                "Floating point division by zero.",
+                                Greyed::Yes},
+                      FaultCase{"ZeroAAndC",
+                                Command::Abc,
+                                {"0", "3", "0"},
+                                "Floating point division by zero.",
+                                Greyed::Yes},
+                      FaultCase{"NegativeZeroA",
+                                Command::Abc,
+                                {"-0", "-2", "1"},
+                                "Floating point division by zero.",
+                                Greyed::Yes},
+                      FaultCase{"ABelowTheDoubleRange",
+                                Command::Abc,
+                                {"1E-400", "2", "1"},
+                                "Floating point division by zero.",
+                                Greyed::Yes},
+                      FaultCase{"ZeroAAndB",
+                                Command::Abc,
+                                {"0", "0", "5"},
+                                "Invalid floating point operation.",
+                                Greyed::Yes},
+                      FaultCase{"AllZero",
+                                Command::Abc,
+                                {"0", "0", "0"},
+                                "Invalid floating point operation.",
+                                Greyed::Yes},
+                      FaultCase{"NegativeZeroAAndZeroB",
+                                Command::Abc,
+                                {"-0", "0", "-1"},
+                                "Invalid floating point operation.",
+                                Greyed::Yes}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The real box: modal, and afterwards the window is active again with the focus
 // where the key that ran the command was pressed.

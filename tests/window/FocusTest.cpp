@@ -1,7 +1,6 @@
 #include <QImage>
 
 #include "Form1Fixture.h"
-#include "shell/Colors.h"
 
 namespace {
 
@@ -118,7 +117,8 @@ TEST_P(ArmedTest, TheFocusedButtonOrElseBothSolveButtonsAreArmed) {
     Control(QString::fromLatin1(GetParam().focus))->setFocus();
     QStringList armed;
     QStringList framed;
-    const QRgb frame = ResolveColor(clWindowFrame, form->palette()).rgb();
+    // The window frame's system colour is the palette's shadow.
+    const QRgb frame = form->palette().color(QPalette::Shadow).rgb();
     for (TBitBtn* button : form->findChildren<TBitBtn*>()) {
         if (button->IsArmed()) armed << button->objectName();
         if (button->grab().toImage().pixel(0, 0) == frame) framed << button->objectName();

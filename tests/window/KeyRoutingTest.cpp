@@ -1,4 +1,7 @@
+#include <QKeySequence>
+
 #include "Form1Fixture.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -70,12 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"abcButton", Qt::Key_Space, kNone, "abcButtonClick"},
         Route{"Anzeigepanel", Qt::Key_Space, kNone, ""}),
     [](const auto& info) {
-        return std::string(info.param.focus) + "_" + std::to_string(info.index);
+        // The focused control and the keys as Qt spells them, "Alt+P" as "AltP".
+        const QString keys = QKeySequence(info.param.key | info.param.modifiers)
+                                 .toString(QKeySequence::PortableText);
+        return std::string(info.param.focus) + "_" + TestNameOf(keys.toStdString());
     });
 
 TEST_F(Form1Test, LettersTypedIntoAFieldStayThere) {
     QTest::keyClicks(form->aEdit, QStringLiteral("PHMW"));
     EXPECT_EQ(form->aEdit->Text(), QStringLiteral("PHMW"));
+    EXPECT_TRUE(ran.isEmpty());
+}
+
+// Alt+letter is the window's even where no button has that letter: the field
+// does not type it.
+TEST_F(Form1Test, AnAltLetterWithoutAButtonTypesNothing) {
+    form->aEdit->setFocus();
+    Press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(form->aEdit->Text(), QString());
     EXPECT_TRUE(ran.isEmpty());
 }
 

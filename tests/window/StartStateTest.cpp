@@ -1,6 +1,5 @@
 #include <QAccessible>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QScrollBar>
 
 #include "Form1Fixture.h"
@@ -41,8 +40,9 @@ TEST_F(Form1Test, FieldColoursAtStart) {
     EXPECT_EQ(form->cEdit->Color(), clWindow);
     EXPECT_EQ(form->pEdit->Color(), clHighlightText);
     EXPECT_EQ(form->qEdit->Color(), clWindow);
+    // The system colour of highlighted text is the palette's own role.
     EXPECT_EQ(form->pEdit->palette().color(QPalette::Base),
-              ResolveColor(clHighlightText, QApplication::palette()));
+              QApplication::palette().color(QPalette::HighlightedText));
     EXPECT_EQ(form->Anzeigepanel->FontColor(), clWindowText);
 }
 
@@ -91,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TextPlace {
     const char* name;
     int left, top;
+    int width, height;
     int pixelHeight;
     int weight;
     const char* family;
@@ -108,43 +109,43 @@ TEST_P(TextPlaceTest, KeepsItsCornerAndFollowsItsFont) {
     const TextPlace p = GetParam();
     const QWidget* control = Control(QString::fromLatin1(p.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->pos(), QPoint(p.left, p.top));
+    EXPECT_EQ(control->geometry(), QRect(p.left, p.top, p.width, p.height));
     const QFontInfo font(control->font());
     EXPECT_EQ(font.pixelSize(), p.pixelHeight);
     EXPECT_EQ(font.weight(), p.weight);
     EXPECT_EQ(font.family(), QString::fromLatin1(p.family));
-    const QFontMetrics metrics(control->font());
-    if (const auto* label = qobject_cast<const TLabel*>(control)) {
-        EXPECT_EQ(label->size(), label->TextExtent());
-    } else if (qobject_cast<const TEdit*>(control)) {
-        EXPECT_EQ(control->size(), QSize(100, metrics.lineSpacing() + 8));
-    }
 }
 
 constexpr const char* kSans = "Liberation Sans";
 
+// The sizes of the labels follow from the faces' advance widths. Liberation
+// Sans has Arial's, in 2048ths of the em: "a", "b" 1139, "c" 1024, blank 569,
+// "=" 1196. So "a =" at 16 pixels is (1139 + 569 + 1196) / 128 = 22.7 pixels
+// wide, shown as 23, and "c =" 21.8, shown as 22; an empty label measures as a
+// blank, 4.4. A line of the 16-pixel face takes 18 pixels, of the 13-pixel
+// face 15, and an edit field is a line plus 8.
 INSTANTIATE_TEST_SUITE_P(
     Controls, TextPlaceTest,
-    ::testing::Values(TextPlace{"Titel", 104, 40, 37, QFont::Black, "Lato"},
-                      TextPlace{"Anzeigelabel1", 32, 96, 16, QFont::Normal, kSans},
-                      TextPlace{"Anzeigelabel2", 32, 120, 16, QFont::Normal, kSans},
-                      TextPlace{"Label3", 168, 40, 16, QFont::Normal, kSans},
-                      TextPlace{"Label4", 304, 40, 16, QFont::Normal, kSans},
-                      TextPlace{"Label5", 440, 40, 16, QFont::Normal, kSans},
-                      TextPlace{"Label2", 16, 64, 13, QFont::Normal, kSans},
-                      TextPlace{"Label6", 440, 104, 13, QFont::Normal, kSans},
-                      TextPlace{"Label7", 168, 104, 16, QFont::Normal, kSans},
-                      TextPlace{"Label8", 304, 104, 16, QFont::Normal, kSans},
-                      TextPlace{"aEdit", 192, 32, 16, QFont::Normal, kSans},
-                      TextPlace{"bEdit", 328, 32, 16, QFont::Normal, kSans},
-                      TextPlace{"cEdit", 464, 32, 16, QFont::Normal, kSans},
-                      TextPlace{"pEdit", 192, 96, 16, QFont::Normal, kSans},
-                      TextPlace{"qEdit", 328, 96, 16, QFont::Normal, kSans},
-                      TextPlace{"Panel1", 8, 88, 16, QFont::Bold, kSans},
-                      TextPlace{"Anzeigepanel", 32, 376, 16, QFont::Bold, kSans},
-                      TextPlace{"GroupBox1", 32, 168, 13, QFont::Normal, kSans},
-                      TextPlace{"BeendenButton", 0, 0, 13, QFont::Normal, kSans},
-                      TextPlace{"PQButton", 32, 328, 16, QFont::Normal, kSans}),
+    ::testing::Values(TextPlace{"Titel", 104, 40, 210, 44, 37, QFont::Black, "Lato"},
+                      TextPlace{"Anzeigelabel1", 32, 96, 4, 18, 16, QFont::Normal, kSans},
+                      TextPlace{"Anzeigelabel2", 32, 120, 4, 18, 16, QFont::Normal, kSans},
+                      TextPlace{"Label3", 168, 40, 23, 18, 16, QFont::Normal, kSans},
+                      TextPlace{"Label4", 304, 40, 23, 18, 16, QFont::Normal, kSans},
+                      TextPlace{"Label5", 440, 40, 22, 18, 16, QFont::Normal, kSans},
+                      TextPlace{"Label2", 16, 64, 45, 15, 13, QFont::Normal, kSans},
+                      TextPlace{"Label6", 440, 104, 167, 15, 13, QFont::Normal, kSans},
+                      TextPlace{"Label7", 168, 104, 23, 18, 16, QFont::Normal, kSans},
+                      TextPlace{"Label8", 304, 104, 23, 18, 16, QFont::Normal, kSans},
+                      TextPlace{"aEdit", 192, 32, 100, 26, 16, QFont::Normal, kSans},
+                      TextPlace{"bEdit", 328, 32, 100, 26, 16, QFont::Normal, kSans},
+                      TextPlace{"cEdit", 464, 32, 100, 26, 16, QFont::Normal, kSans},
+                      TextPlace{"pEdit", 192, 96, 100, 26, 16, QFont::Normal, kSans},
+                      TextPlace{"qEdit", 328, 96, 100, 26, 16, QFont::Normal, kSans},
+                      TextPlace{"Panel1", 8, 88, 153, 35, 16, QFont::Bold, kSans},
+                      TextPlace{"Anzeigepanel", 32, 376, 625, 105, 16, QFont::Bold, kSans},
+                      TextPlace{"GroupBox1", 32, 168, 625, 145, 13, QFont::Normal, kSans},
+                      TextPlace{"BeendenButton", 0, 0, 180, 25, 13, QFont::Normal, kSans},
+                      TextPlace{"PQButton", 32, 328, 200, 33, 16, QFont::Normal, kSans}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Test, ControlsSitInTheirContainers) {

@@ -1,7 +1,7 @@
+#include <QImage>
 #include <QScrollBar>
 
 #include "Form1Fixture.h"
-#include "shell/Colors.h"
 
 namespace {
 
@@ -48,11 +48,17 @@ TEST_F(Form1Test, AMessageLabelWithABlankIsAsLargeAsAnEmptyOne) {
 }
 
 TEST_F(Form1Test, EditFieldsTakeTheirNewBackgroundAtOnce) {
+    // The test platform's light palette: black text on white fields. The grey
+    // of a filled field lies a quarter of the way from white to black:
+    // 255 - 255 / 4 = 191.25, the fraction dropped.
+    ASSERT_EQ(QApplication::palette().color(QPalette::Base), QColor(255, 255, 255));
+    ASSERT_EQ(QApplication::palette().color(QPalette::Text), QColor(0, 0, 0));
+    const QColor grey(191, 191, 191);
     form->aEdit->SetColor(clInactiveCaptionText);
-    EXPECT_EQ(form->aEdit->palette().color(QPalette::Base),
-              ResolveColor(clInactiveCaptionText, QApplication::palette()));
-    EXPECT_NE(form->aEdit->palette().color(QPalette::Base),
-              form->bEdit->palette().color(QPalette::Base));
+    EXPECT_EQ(form->aEdit->palette().color(QPalette::Base), grey);
+    const QImage shown = form->aEdit->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(QPoint(50, 14) * form->aEdit->devicePixelRatioF()), grey);
+    EXPECT_EQ(form->bEdit->palette().color(QPalette::Base), QColor(255, 255, 255));
     form->pEdit->SetColor(clWindow);
     EXPECT_EQ(form->pEdit->Color(), clWindow);
 }
