@@ -8,6 +8,8 @@
 #include "ErrorKinds.h"
 #include "Extended.h"
 
+inline namespace WURZELIX_BACKEND {
+
 // Reads the text of a field, exactly as the field holds it, as an 80-bit value.
 //
 // Accepted, in this order: blanks (the space character only), an optional "+"
@@ -62,6 +64,8 @@ Extended ParseNumberText(std::string_view text);
 //   the largest value   -> "1,18973149535723E4932"
 //   -(2^-16381 - 2^-16445) -> "-6,72420628622419E-4932", the longest text
 std::string FormatNumberText(Extended value);
+
+}  // namespace WURZELIX_BACKEND
 
 // The separator both conversions use from the moment it is set ("." until
 // then); the program sets it from the user's locale (NumberFormatSettings.h).

@@ -12,13 +12,15 @@ constexpr int kLowestScale = -5120;
 
 }  // namespace
 
+inline namespace WURZELIX_BACKEND {
+
 Extended ScaleByPowerOfTen(Extended x, int n) {
     using namespace power_tables;
     if (n == 0) {
         return x;
     }
     if (n <= kLowestScale) {
-        return 0.0L;
+        return Extended(0);
     }
     if (n > 0) {
         assert(n < -kLowestScale);
@@ -47,3 +49,5 @@ Extended ScaleByPowerOfTen(Extended x, int n) {
     }
     return x;
 }
+
+}  // namespace WURZELIX_BACKEND
