@@ -1,6 +1,7 @@
 #include "DecimalForm.h"
 
 #include "ScaleByPowerOfTen.h"
+#include "X87.h"
 
 namespace {
 
@@ -23,10 +24,11 @@ constexpr ZeroRun kZeroRuns[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
 // fistp rounds under the caller's rounding, which in this program is to
 // nearest, ties to even: the integer frndint would give, without that slow
 // instruction and the comparisons in 80 bits. Every value here is below
-// 2.4 x 10^18 < 2^63.
+// 2.4 x 10^18 < 2^63. It reads the control word, so it is ordered like the
+// statements that load one (X87.h); the arithmetic before it feeds it.
 std::uint64_t RoundToInteger(Extended value) {
     std::int64_t integer = 0;
-    asm("fistpll %0" : "=m"(integer) : "t"(value) : "st");
+    asm volatile("fistpll %0" : "=m"(integer) : "t"(value) : "st", "memory");
     return static_cast<std::uint64_t>(integer);
 }
 
@@ -45,6 +47,8 @@ std::uint64_t ScaledInteger(Extended magnitude, int& exponent) {
 // The estimate is off by at most one either way, and both corrections keep y
 // below 2.4 x 10^18, so one pass of each suffices.
 EighteenDigits ScaleToEighteenDigits(Extended magnitude, int binaryExponent) {
+    // No rounding of the scaling may move before the caller's last setting.
+    x87::Settle(magnitude);
     // An arithmetic shift floors, also for a negative binary exponent.
     int exponent = ((binaryExponent * kLog10Of2Times65536) >> kLog10Shift) + 1;
     std::uint64_t y = ScaledInteger(magnitude, exponent);

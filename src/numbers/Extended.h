@@ -2,15 +2,15 @@
 
 // The 80-bit value: sign, 15-bit biased exponent, 64-bit significand with an
 // explicit integer bit, every operation rounded to 64 bits, ties to even.
-// On x86 with GCC or Clang that is the x87 long double; another backend would
+// On x86-64 with GCC or Clang that is the x87 long double; another backend would
 // be slotted in behind the same name.
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
-#if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
-#error "Extended needs the x87 80-bit long double (x86 with GCC or Clang)."
+#if !defined(__x86_64__) || !(defined(__GNUC__) || defined(__clang__))
+#error "Extended needs the x87 80-bit long double (x86-64 with GCC or Clang)."
 #endif
 
 using Extended = long double;

@@ -49,6 +49,10 @@ inline UnpackedValue Round(Wide x) {
 }
 
 // (high:low) / divisor with high < divisor, so the quotient fits 64 bits.
+// A plain asm: it reads nothing but its operands and changes nothing but its
+// results and the integer flags, so the compiler may move, merge or drop it
+// freely. It would trap only for high >= divisor, which no caller can pass,
+// also on a path where the compiler runs it early.
 inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                             std::uint64_t& remainder) {
     std::uint64_t quotient = 0;

@@ -3,6 +3,16 @@
 // Direct access to the x87 control and status words. The C library's <cfenv>
 // has no precision control, and its rounding calls would not say which unit
 // they mean, so the few instructions we need are spelled out here.
+//
+// Order. Arithmetic touches no memory, so GCC and Clang may move it across
+// any asm statement, volatile or not, "memory" clobber or not. What both must
+// keep is (1) the order of two asm volatile statements that clobber memory,
+// since either may read what the other writes, and (2) data dependences
+// through asm operands. So every statement below that reads or changes the
+// unit's state is asm volatile with a "memory" clobber, and arithmetic that
+// must run under a setting is tied to those statements by its data: its
+// inputs come out of a Pin or Settle after the setting is loaded, and its
+// results go into a Settle before the flags are read or the setting changes.
 
 #include <cstdint>
 
@@ -68,14 +78,17 @@ inline void KeepOnlyExceptionFlags(std::uint16_t flags) {
     asm volatile("fldenv %0" : : "m"(env) : "memory");
 }
 
-// Makes the compiler finish computing `value` before the next asm statement
-// reads the status word: plain arithmetic is not ordered against asm volatile.
+// Passes `value` through memory at this point of the ordered statements:
+// whatever computes it runs before, whatever reads it runs after. For any
+// type; an 80-bit value has no register constraint both compilers handle
+// well ("+f" crashes Clang 14), and the round trip costs a few cycles.
 template <typename T>
 inline void Settle(T& value) {
     asm volatile("" : "+m"(value) : : "memory");
 }
 
-// Keeps the compiler from computing with `value` before this point.
+// The same for an integer, in a register: whatever computes with `value`
+// after this point runs after it.
 template <typename T>
 inline void Pin(T& value) {
     asm volatile("" : "+r"(value) : : "memory");
