@@ -61,8 +61,9 @@ inline void ClearExceptionFlags() {
 // Keeps `flags` of the exception flags and the error-summary and busy bits
 // as they are and clears the others, in one environment round trip. fnstenv
 // and fldenv are slow microcode, so this is only for the rare case where
-// flags must be told apart. The tag word goes back as it was stored, so the
-// register stack is untouched.
+// flags must be told apart. The tag word and the stack top go back as they
+// were stored; so that no value is pushed or popped in between, no register
+// may be live across either statement.
 inline void KeepOnlyExceptionFlags(std::uint16_t flags) {
     struct {
         std::uint16_t controlWord;
@@ -71,11 +72,17 @@ inline void KeepOnlyExceptionFlags(std::uint16_t flags) {
         std::uint16_t unused1;
         std::uint32_t rest[5];
     } env;
-    asm volatile("fnstenv %0" : "=m"(env) : : "memory");
+    asm volatile("fnstenv %0"
+                 : "=m"(env)
+                 :
+                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
     constexpr std::uint16_t kFlagBits = kAllExceptions | kStackFault | 0x8080;
     env.statusWord =
         static_cast<std::uint16_t>((env.statusWord & ~kFlagBits) | (flags & kFlagBits));
-    asm volatile("fldenv %0" : : "m"(env) : "memory");
+    asm volatile("fldenv %0"
+                 :
+                 : "m"(env)
+                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
 
 // Passes `value` through memory at this point of the ordered statements:
