@@ -26,7 +26,9 @@
 #include "solver/PortableSolverBridge.h"
 #include "solver/StoredCoefficients.h"
 
-static_assert(!WURZELIX_EXTENDED_PORTABLE, "the comparison runs in an x87 build");
+#if WURZELIX_EXTENDED_PORTABLE
+#error "The comparison runs in an x87 build."
+#endif
 
 namespace backend_comparison {
 
