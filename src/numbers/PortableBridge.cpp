@@ -4,7 +4,9 @@
 
 #include "NumberText.h"
 
-static_assert(WURZELIX_EXTENDED_PORTABLE, "the bridge belongs to the portable backend");
+#if !WURZELIX_EXTENDED_PORTABLE
+#error "The bridge belongs to the portable backend."
+#endif
 
 namespace portable_bridge {
 

@@ -5,7 +5,9 @@
 #include "CheckedArithmetic.h"
 #include "StoredCoefficients.h"
 
-static_assert(WURZELIX_EXTENDED_PORTABLE, "the bridge belongs to the portable backend");
+#if !WURZELIX_EXTENDED_PORTABLE
+#error "The bridge belongs to the portable backend."
+#endif
 
 namespace portable_bridge {
 

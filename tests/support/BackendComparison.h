@@ -27,7 +27,7 @@
 #include "solver/StoredCoefficients.h"
 
 #if WURZELIX_EXTENDED_PORTABLE
-#error "The comparison runs in an x87 build."
+#error "The comparison runs in an x87 build, beside the portable backend."
 #endif
 
 namespace backend_comparison {
