@@ -1,6 +1,7 @@
 #include "DecimalForm.h"
 
 #include "ScaleByPowerOfTen.h"
+#include "MaskedSection.h"
 
 namespace {
 
@@ -46,10 +47,11 @@ std::uint64_t RoundToInteger(Extended value) {
 // fistp rounds under the caller's rounding, which in this program is to
 // nearest, ties to even: the integer frndint would give, without that slow
 // instruction and the comparisons in 80 bits. Every value here is below
-// 2.4 x 10^18 < 2^63.
+// 2.4 x 10^18 < 2^63. It reads the control word, so it is ordered like the
+// statements that load one (X87.h); the arithmetic before it feeds it.
 std::uint64_t RoundToInteger(Extended value) {
     std::int64_t integer = 0;
-    asm("fistpll %0" : "=m"(integer) : "t"(value) : "st");
+    asm volatile("fistpll %0" : "=m"(integer) : "t"(value) : "st", "memory");
     return static_cast<std::uint64_t>(integer);
 }
 #endif
@@ -71,6 +73,8 @@ inline namespace WURZELIX_BACKEND {
 // The estimate is off by at most one either way, and both corrections keep y
 // below 2.4 x 10^18, so one pass of each suffices.
 EighteenDigits ScaleToEighteenDigits(Extended magnitude, int binaryExponent) {
+    // No rounding of the scaling may move before the caller's last setting.
+    Settle(magnitude);
     // An arithmetic shift floors, also for a negative binary exponent.
     int exponent = ((binaryExponent * kLog10Of2Times65536) >> kLog10Shift) + 1;
     std::uint64_t y = ScaledInteger(magnitude, exponent);

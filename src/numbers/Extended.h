@@ -2,8 +2,8 @@
 
 // The 80-bit value: sign, 15-bit biased exponent, 64-bit significand with an
 // explicit integer bit, every operation rounded to 64 bits, ties to even.
-// Two backends give the same bits: the x87's long double (x86 with GCC or
-// Clang), and PortableExtended, a value class on 64-bit integers, for every
+// Two backends give the same bits: the x87's long double (x86-64 with GCC
+// or Clang), and PortableExtended, a value class on 64-bit integers, for every
 // other target. CMake picks one (WURZELIX_EXTENDED_BACKEND) and defines
 // WURZELIX_EXTENDED_PORTABLE for the second.
 //
@@ -40,8 +40,8 @@ inline Extended ExtendedFromFields(bool negative, std::uint16_t biasedExponent,
 
 #else
 
-#if !(defined(__x86_64__) || defined(__i386__)) || !(defined(__GNUC__) || defined(__clang__))
-#error "The x87 backend needs the x87 80-bit long double (x86 with GCC or Clang)."
+#if !defined(__x86_64__) || !(defined(__GNUC__) || defined(__clang__))
+#error "The x87 backend needs the x87 80-bit long double (x86-64 with GCC or Clang)."
 #endif
 
 #define WURZELIX_BACKEND x87_backend

@@ -8,6 +8,10 @@
 inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                                 std::uint64_t& remainder) {
 #if defined(__x86_64__)
+    // A plain asm: it reads nothing but its operands and changes nothing but
+    // its results and the integer flags, so the compiler may move, merge or
+    // drop it freely. It would trap only for high >= divisor, which no caller
+    // can pass, also on a path where the compiler runs it early.
     std::uint64_t quotient = 0;
     asm("divq %[divisor]"
         : "=a"(quotient), "=d"(remainder)

@@ -3,6 +3,16 @@
 // Direct access to the x87 control and status words. The C library's <cfenv>
 // has no precision control, and its rounding calls would not say which unit
 // they mean, so the few instructions we need are spelled out here.
+//
+// Order. Arithmetic touches no memory, so GCC and Clang may move it across
+// any asm statement, volatile or not, "memory" clobber or not. What both must
+// keep is (1) the order of two asm volatile statements that clobber memory,
+// since either may read what the other writes, and (2) data dependences
+// through asm operands. So every statement below that reads or changes the
+// unit's state is asm volatile with a "memory" clobber, and arithmetic that
+// must run under a setting is tied to those statements by its data: its
+// inputs come out of a Pin or Settle after the setting is loaded, and its
+// results go into a Settle before the flags are read or the setting changes.
 
 #include <cstdint>
 
@@ -51,8 +61,9 @@ inline void ClearExceptionFlags() {
 // Keeps `flags` of the exception flags and the error-summary and busy bits
 // as they are and clears the others, in one environment round trip. fnstenv
 // and fldenv are slow microcode, so this is only for the rare case where
-// flags must be told apart. The tag word goes back as it was stored, so the
-// register stack is untouched.
+// flags must be told apart. The tag word and the stack top go back as they
+// were stored; so that no value is pushed or popped in between, no register
+// may be live across either statement.
 inline void KeepOnlyExceptionFlags(std::uint16_t flags) {
     struct {
         std::uint16_t controlWord;
@@ -61,21 +72,30 @@ inline void KeepOnlyExceptionFlags(std::uint16_t flags) {
         std::uint16_t unused1;
         std::uint32_t rest[5];
     } env;
-    asm volatile("fnstenv %0" : "=m"(env) : : "memory");
+    asm volatile("fnstenv %0"
+                 : "=m"(env)
+                 :
+                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
     constexpr std::uint16_t kFlagBits = kAllExceptions | kStackFault | 0x8080;
     env.statusWord =
         static_cast<std::uint16_t>((env.statusWord & ~kFlagBits) | (flags & kFlagBits));
-    asm volatile("fldenv %0" : : "m"(env) : "memory");
+    asm volatile("fldenv %0"
+                 :
+                 : "m"(env)
+                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
 }
 
-// Makes the compiler finish computing `value` before the next asm statement
-// reads the status word: plain arithmetic is not ordered against asm volatile.
+// Passes `value` through memory at this point of the ordered statements:
+// whatever computes it runs before, whatever reads it runs after. For any
+// type; an 80-bit value has no register constraint both compilers handle
+// well ("+f" crashes Clang 14), and the round trip costs a few cycles.
 template <typename T>
 inline void Settle(T& value) {
     asm volatile("" : "+m"(value) : : "memory");
 }
 
-// Keeps the compiler from computing with `value` before this point.
+// The same for an integer, in a register: whatever computes with `value`
+// after this point runs after it.
 template <typename T>
 inline void Pin(T& value) {
     asm volatile("" : "+r"(value) : : "memory");

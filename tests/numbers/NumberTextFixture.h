@@ -20,7 +20,11 @@ class NumberTextTest : public ::testing::Test {
     void TearDown() override { ResetFloatingPointState(); }
 };
 
+// Any pattern, also one a compiler cannot hold as a constant: Clang folds a
+// pseudo-denormal it can see into the smallest normal. The empty asm hides
+// the fields, so the value is put together at run time, bit for bit.
 inline Extended Bits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    asm("" : "+r"(signAndExponent), "+r"(significand));
     return ExtendedFromFields((signAndExponent & 0x8000u) != 0,
                               static_cast<std::uint16_t>(signAndExponent & 0x7FFFu), significand);
 }

@@ -38,8 +38,11 @@ Coefficient Decimal(bool negative, const std::string& digits, int fractionDigits
                     char separator) {
     Coefficient c;
     const std::size_t split = digits.size() - static_cast<std::size_t>(fractionDigits);
-    c.text = (negative ? "-" : "") + digits.substr(0, split) + separator + digits.substr(split);
-    if (exponent != 0) c.text += "E" + std::to_string(exponent);
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, falsely) when
+    // a string is assigned or prefixed a literal.
+    if (negative) c.text += '-';
+    c.text.append(digits, 0, split).append(1, separator).append(digits, split);
+    if (exponent != 0) c.text.append(1, 'E').append(std::to_string(exponent));
     c.value = DecimalValue(negative, digits, static_cast<long>(exponent) - fractionDigits);
     return c;
 }
