@@ -1,7 +1,7 @@
 #include "DecimalForm.h"
 
-#include "ScaleByPowerOfTen.h"
 #include "MaskedSection.h"
+#include "ScaleByPowerOfTen.h"
 
 namespace {
 
