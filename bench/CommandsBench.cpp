@@ -24,7 +24,7 @@
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 

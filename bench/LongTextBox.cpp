@@ -20,7 +20,7 @@
 #include "Wurzelix20.h"
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "FuzzCheck.h"
 #include "numbers/NumberText.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 

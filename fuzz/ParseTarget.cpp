@@ -12,7 +12,7 @@
 
 #include "FuzzCheck.h"
 #include "numbers/NumberText.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 
 #include "FuzzCheck.h"
 #include "Wurzelix20.h"
-#include "numbers/ExactRoots.h"
+#include "solver/ExactRoots.h"
 #include "numbers/NumberText.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 #include "support/RootCheck.h"
 
 namespace {
@@ -250,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (abc ? form.abcButton : form.PQButton)->Click();
 
     const std::uint16_t control = x87::ControlWord();
-    Require(SameControl(control, DefaultFloatingPointControl), "the control word changed",
+    Require(SameControl(control, x87::kAllMaskedControl), "the control word changed",
             [&] { return input + ": " + Hex(control); });
     const std::vector<Box> boxes = Boxes();
     Require(boxes.size() <= 1, "more than one box", [&] { return input; });

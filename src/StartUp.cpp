@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "Wurzelix20.h"
-#include "numbers/NumberText.h"
+#include "shell/NumberFormatSettings.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 #include "shell/Fonts.h"
 #include "shell/LocaleWatch.h"
 #include "shell/ProgramIcon.h"

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "numbers/ExactRoots.h"
 #include "numbers/NumberText.h"
-#include "shell/CheckedArithmetic.h"
 #include "shell/StoredLayout.h"
+#include "solver/CheckedArithmetic.h"
+#include "solver/ExactRoots.h"
+#include "solver/StoredCoefficients.h"
 
 namespace {
 
@@ -192,18 +193,14 @@ void TForm1::PQButtonClick(QObject*) {
     pEdit->SetColor(clWindow);
     qEdit->SetColor(clWindow);
     const std::string pText = FieldText(pEdit);
-    const double p = RoundToDouble(ParseNumberText(pText));
     const std::string qText = FieldText(qEdit);
-    const double q = RoundToDouble(ParseNumberText(qText));
-    const Extended half = p * 0.5L;
-    // The stored D decides nothing, but storing it can overflow.
-    RoundToDouble(half * half - q);
+    const PqCoefficients stored = StorePqCoefficients(pText, qText);
     aEdit->SetColor(clInactiveCaptionText);
     bEdit->SetColor(clInactiveCaptionText);
     cEdit->SetColor(clInactiveCaptionText);
     aEdit->SetText(NumberText(1));
-    bEdit->SetText(NumberText(p));
-    cEdit->SetText(NumberText(q));
+    bEdit->SetText(NumberText(stored.p));
+    cEdit->SetText(NumberText(stored.q));
     Anzeigepanel->SetCaption(Sentence(SolvePqExactly(pText, qText, DecimalSeparator())));
 }
 
@@ -216,17 +213,13 @@ void TForm1::abcButtonClick(QObject*) {
     bEdit->SetColor(clWindow);
     cEdit->SetColor(clWindow);
     const std::string aText = FieldText(aEdit);
-    const double a = RoundToDouble(ParseNumberText(aText));
     const std::string bText = FieldText(bEdit);
-    const double b = RoundToDouble(ParseNumberText(bText));
     const std::string cText = FieldText(cEdit);
-    const double c = RoundToDouble(ParseNumberText(cText));
-    // The stored D decides nothing, but storing it can overflow.
-    RoundToDouble(static_cast<Extended>(b) * b - (a * 4.0L) * c);
+    const AbcCoefficients stored = StoreAbcCoefficients(aText, bText, cText);
     pEdit->SetColor(clInactiveCaptionText);
     qEdit->SetColor(clInactiveCaptionText);
-    pEdit->SetText(NumberText(CheckedDivide(b, a)));
-    qEdit->SetText(NumberText(CheckedDivide(c, a)));
+    pEdit->SetText(NumberText(CheckedDivide(stored.b, stored.a)));
+    qEdit->SetText(NumberText(CheckedDivide(stored.c, stored.a)));
     Anzeigepanel->SetFontSizePoints(12);
     Anzeigepanel->SetFontColor(clWindowText);
     Anzeigepanel->SetCaption(Sentence(SolveAbcExactly(aText, bText, cText, DecimalSeparator())));

@@ -15,5 +15,3 @@ std::string FormatNumberText(Extended value);
 
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
-// Reads the user's decimal symbol again ("." unless it is one ASCII character).
-void ReadNumberFormatSettings();

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "numbers/NumberText.h"
+#include "NumberFormatSettings.h"
 
 LocaleWatch::LocaleWatch(QObject* application) : QObject(application), application_(application) {
     application_->installEventFilter(this);

@@ -7,7 +7,7 @@
 
 #include "numbers/Extended.h"
 #include "numbers/NumberText.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 // Every test starts from the program's floating-point state and a pinned
 // separator, whatever the machine's locale is.

@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "Wurzelix20.h"
-#include "numbers/NumberText.h"
+#include "shell/NumberFormatSettings.h"
 #include "shell/Application.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 #include "shell/ProgramIcon.h"
 #include "support/DarkPalette.h"
 

@@ -9,7 +9,7 @@
 
 #include "Form1Fixture.h"
 #include "numbers/X87.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_P(FaultTest, ShowsOneBoxAndLeavesTheScreenAsFarAsTheCommandGot) {
     EXPECT_EQ(FocusWidget(), focus);
 
     // The unit is back in its starting state: the next command computes as on a fresh start.
-    EXPECT_EQ(x87::ControlWord() & ~0x40, DefaultFloatingPointControl);
+    EXPECT_EQ(x87::ControlWord() & ~0x40, x87::kAllMaskedControl);
     boxes.clear();
     Type(form->pEdit, "1");
     Type(form->qEdit, "-1");

@@ -5,7 +5,7 @@
 
 #include "Form1Fixture.h"
 #include "numbers/X87.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 

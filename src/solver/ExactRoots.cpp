@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Multiprecision.h"
-#include "NumberGrammar.h"
+#include "numbers/Multiprecision.h"
+#include "numbers/NumberGrammar.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "CheckedArithmetic.h"
 
-#include "FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 #include "numbers/ErrorKinds.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/CheckedArithmetic.h"
+#include "solver/CheckedArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "numbers/ErrorKinds.h"
 #include "numbers/X87.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST_F(CheckedArithmeticTest, AFaultLeavesTheStartingState) {
 
     EXPECT_THROW(RoundToDouble(1e400L), EOverflow);
     // Bit 6 is reserved and always reads back as 1.
-    EXPECT_EQ(x87::ControlWord() & ~0x40, DefaultFloatingPointControl);
+    EXPECT_EQ(x87::ControlWord() & ~0x40, x87::kAllMaskedControl);
     EXPECT_EQ(x87::ExceptionFlags(), 0);
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Extended.h"
+#include "numbers/Extended.h"
 
 struct ExactRoots {
     int count = 0;    // 0, 1 or 2

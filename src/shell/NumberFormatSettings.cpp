@@ -1,4 +1,6 @@
-// The one place where the numeric code asks the desktop for something: the
+#include "NumberFormatSettings.h"
+
+// The one place where the number texts ask the desktop for something: the
 // user's decimal symbol. Qt reads it from LC_ALL / LC_NUMERIC / LANG with its
 // own locale data, which also works where the C library has no compiled data
 // for the user's locale.
@@ -6,7 +8,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 void ReadNumberFormatSettings() {
     const QString symbol = QLocale::system().decimalPoint();

@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "numbers/ExactRoots.h"
+#include "solver/ExactRoots.h"
 #include "numbers/Extended.h"
-#include "shell/FloatingPointSetting.h"
+#include "numbers/FloatingPointSetting.h"
 #include "support/RootCheck.h"
 
 namespace {
