@@ -21,8 +21,6 @@ constexpr std::size_t kPatternBytes = 10;
 constexpr std::size_t kLongestText = 23;
 constexpr std::uint16_t kSpecialExponent = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint16_t kFaultFlags =
-    x87::kInvalid | x87::kDenormal | x87::kZeroDivide | x87::kOverflow | x87::kStackFault;
 
 std::string Pattern(const ExtendedFields& f) {
     char buffer[40];
@@ -46,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = [&] { return Pattern(fields) + " with '" + DecimalSeparator() + "'"; };
 
     ResetFloatingPointState();
-    const std::uint16_t control = x87::ControlWord();
+    const std::uint16_t control = UnitControl();
     const std::string text = FormatNumberText(ExtendedFromFields(fields));
-    const std::uint16_t status = x87::StatusWord();
-    const std::uint16_t controlAfter = x87::ControlWord();
+    const std::uint16_t status = UnitStatus();
+    const std::uint16_t controlAfter = UnitControl();
     Require(text.size() <= kLongestText, "text longer than 23 characters",
             [&] { return input() + " -> " + Shown(text); });
     Require((status & kFaultFlags) == 0, "writing raised a fault flag",
@@ -60,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool normal = fields.biasedExponent != 0 && fields.biasedExponent != kSpecialExponent &&
                         (fields.significand & kIntegerBit) != 0;
     if (normal) {
-        Extended value = 0.0L;
+        Extended value = 0;
         try {
             value = ParseNumberText(text);
         } catch (const EConvertError&) {

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "numbers/Extended.h"
+#if !WURZELIX_EXTENDED_PORTABLE
 #include "numbers/X87.h"
+#endif
 
 [[noreturn]] inline void Finding(const char* what, const std::string& detail) {
     std::fprintf(stderr, "FINDING: %s: %s\n", what, detail.c_str());
@@ -28,6 +31,32 @@ void Require(bool holds, const char* what, Detail detail) {
 // themselves, so that saved inputs stay readable.
 inline char SeparatorFromByte(std::uint8_t byte) {
     return (byte & 0x02) != 0 ? '.' : ',';
+}
+
+// The x87 unit's control and status words, which the x87 backend must leave
+// on the one setting with no fault flag raised. The portable backend never
+// uses the unit, so there it reads as untouched and the checks hold.
+constexpr std::uint16_t kUnitSetting = 0x133F;
+// Invalid, denormal, zero divide, overflow and stack fault.
+constexpr std::uint16_t kFaultFlags = 0x4F;
+
+inline std::uint16_t UnitControl() {
+#if WURZELIX_EXTENDED_PORTABLE
+    return kUnitSetting;
+#else
+    static_assert(kUnitSetting == x87::kAllMaskedControl);
+    return x87::ControlWord();
+#endif
+}
+
+inline std::uint16_t UnitStatus() {
+#if WURZELIX_EXTENDED_PORTABLE
+    return 0;
+#else
+    static_assert(kFaultFlags == (x87::kInvalid | x87::kDenormal | x87::kZeroDivide |
+                                  x87::kOverflow | x87::kStackFault));
+    return x87::StatusWord();
+#endif
 }
 
 // The processor sets reserved bit 6 whenever the control word is read back.

@@ -19,10 +19,6 @@ namespace {
 // Exception flags, stack fault and the error summary bit.
 constexpr std::uint16_t kAnyFlag = 0xFF;
 
-// Writing faults on nothing; precision and underflow may pass silently.
-constexpr std::uint16_t kFaultFlags =
-    x87::kInvalid | x87::kDenormal | x87::kZeroDivide | x87::kOverflow | x87::kStackFault;
-
 std::string Input(std::string_view text) {
     return Shown(std::string(text)) + " with '" + DecimalSeparator() + "'";
 }
@@ -51,7 +47,7 @@ bool Read(std::string_view text, Extended& value) {
 
 std::string Write(Extended value, std::string_view input) {
     std::string text = FormatNumberText(value);
-    const std::uint16_t status = x87::StatusWord();
+    const std::uint16_t status = UnitStatus();
     Require((status & kFaultFlags) == 0, "writing raised a fault flag",
             [&] { return Input(input) + " -> " + Shown(text) + ", status " + Hex(status); });
     return text;
@@ -69,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     ResetFloatingPointState();
-    const std::uint16_t control = x87::ControlWord();
-    Extended value = 0.0L;
+    const std::uint16_t control = UnitControl();
+    Extended value = 0;
     const bool accepted = Read(text, value);
-    const std::uint16_t status = x87::StatusWord();
-    const std::uint16_t controlAfter = x87::ControlWord();
+    const std::uint16_t status = UnitStatus();
+    const std::uint16_t controlAfter = UnitControl();
     Require((status & kAnyFlag) == 0, "reading left a flag set",
             [&] { return Input(text) + ", status " + Hex(status); });
     Require(SameControl(controlAfter, control), "reading changed the control word",
@@ -81,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!accepted) return 0;
 
     const std::string written = Write(value, text);
-    Extended again = 0.0L;
+    Extended again = 0;
     Require(Read(written, again), "a written value does not read back",
             [&] { return Input(text) + " -> " + Shown(written); });
     // The one known exception: a normal value just above 2^-16382 can be

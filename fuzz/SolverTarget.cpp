@@ -41,8 +41,9 @@ const QString kMarkers[3] = {QStringLiteral("vorher 1"), QStringLiteral("vorher 
 const std::string kCaption = "Wurzelix";
 
 // Rounding to double overflows from 2^1024 - 2^970 on: above the largest
-// double by half of its last place.
-constexpr Extended kOverflowBound = 0x1.fffffffffffff8p1023L;
+// double by half of its last place. That is (2^64 - 2^10) x 2^960.
+const Extended kOverflowBound =
+    ExtendedFromFields(false, kExtendedExponentBias + 1023, 0xFFFFFFFFFFFFFC00);
 
 struct Box {
     std::string text;
@@ -125,7 +126,7 @@ bool ReadInputs(const std::vector<std::string>& texts, Expected& expected) {
             expected = {Stage::BeforeOutputs, ConversionBox(texts[i]), {}};
             return false;
         }
-        if (std::fabs(value) >= kOverflowBound) {
+        if ((value < 0 ? -value : value) >= kOverflowBound) {
             expected = {Stage::BeforeOutputs, "Floating point overflow.", {}};
             return false;
         }
@@ -136,7 +137,7 @@ bool ReadInputs(const std::vector<std::string>& texts, Expected& expected) {
 
 // D is stored as a double only to check that it fits.
 bool StoreD(Extended D, Expected& expected) {
-    if (std::fabs(D) >= kOverflowBound) {
+    if ((D < 0 ? -D : D) >= kOverflowBound) {
         expected = {Stage::BeforeOutputs, "Floating point overflow.", {}};
         return false;
     }
@@ -146,7 +147,7 @@ bool StoreD(Extended D, Expected& expected) {
 Expected ExpectPq(const std::vector<std::string>& texts) {
     Expected expected;
     if (!ReadInputs(texts, expected)) return expected;
-    const Extended half = expected.values[0] * 0.5L;
+    const Extended half = Extended(expected.values[0]) * Extended(0.5);
     StoreD(half * half - expected.values[1], expected);
     return expected;
 }
@@ -155,7 +156,8 @@ Expected ExpectAbc(const std::vector<std::string>& texts) {
     Expected expected;
     if (!ReadInputs(texts, expected)) return expected;
     const auto [a, b, c] = expected.values;
-    if (!StoreD(static_cast<Extended>(b) * b - (a * 4.0L) * c, expected)) return expected;
+    const Extended D = Extended(b) * Extended(b) - (Extended(a) * Extended(4)) * Extended(c);
+    if (!StoreD(D, expected)) return expected;
     if (a == 0) {
         expected.stage = Stage::AtDivision;
         expected.box =
@@ -249,8 +251,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Boxes().clear();
     (abc ? form.abcButton : form.PQButton)->Click();
 
-    const std::uint16_t control = x87::ControlWord();
-    Require(SameControl(control, x87::kAllMaskedControl), "the control word changed",
+    const std::uint16_t control = UnitControl();
+    Require(SameControl(control, kUnitSetting), "the control word changed",
             [&] { return input + ": " + Hex(control); });
     const std::vector<Box> boxes = Boxes();
     Require(boxes.size() <= 1, "more than one box", [&] { return input; });

@@ -20,6 +20,29 @@ struct ZeroRun {
 };
 constexpr ZeroRun kZeroRuns[] = {{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}};
 
+#if WURZELIX_EXTENDED_PORTABLE
+// To nearest, ties to even, from the fields: the integer fistp gives on the
+// x87 backend. Every value here is positive and below 2.4 x 10^18 < 2^63.
+std::uint64_t RoundToInteger(Extended value) {
+    const ExtendedFields fields = FieldsOf(value);
+    const int fractionBits = kExtendedExponentBias + 63 - fields.biasedExponent;
+    if (fractionBits <= 0) {
+        return fields.significand << -fractionBits;
+    }
+    if (fractionBits > 64) {
+        return 0;  // below one half
+    }
+    const unsigned __int128 significand = fields.significand;
+    auto integer = static_cast<std::uint64_t>(significand >> fractionBits);
+    const unsigned __int128 rest =
+        significand & ((static_cast<unsigned __int128>(1) << fractionBits) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (fractionBits - 1);
+    if (rest > half || (rest == half && (integer & 1) != 0)) {
+        ++integer;
+    }
+    return integer;
+}
+#else
 // fistp rounds under the caller's rounding, which in this program is to
 // nearest, ties to even: the integer frndint would give, without that slow
 // instruction and the comparisons in 80 bits. Every value here is below
@@ -29,18 +52,21 @@ std::uint64_t RoundToInteger(Extended value) {
     asm("fistpll %0" : "=m"(integer) : "t"(value) : "st");
     return static_cast<std::uint64_t>(integer);
 }
+#endif
 
 std::uint64_t ScaledInteger(Extended magnitude, int& exponent) {
     std::uint64_t y = RoundToInteger(ScaleByPowerOfTen(magnitude, kScaledDigits - exponent));
     if (y >= kTenTo18) {
         // y is exact in 80 bits; the quotient is rounded like any operation.
-        y = RoundToInteger(static_cast<Extended>(static_cast<std::int64_t>(y)) / 10.0L);
+        y = RoundToInteger(static_cast<Extended>(static_cast<std::int64_t>(y)) / Extended(10));
         ++exponent;
     }
     return y;
 }
 
 }  // namespace
+
+inline namespace WURZELIX_BACKEND {
 
 // The estimate is off by at most one either way, and both corrections keep y
 // below 2.4 x 10^18, so one pass of each suffices.
@@ -75,3 +101,5 @@ DecimalForm RoundToFifteenDigits(const EighteenDigits& scaled) {
     }
     return {digits, count, scaled.exponent};
 }
+
+}  // namespace WURZELIX_BACKEND

@@ -7,6 +7,8 @@
 
 #include "Extended.h"
 
+inline namespace WURZELIX_BACKEND {
+
 // 10^17 <= digits < 10^18; the magnitude is about 0.d1...d18 x 10^exponent.
 struct EighteenDigits {
     std::uint64_t digits = 0;
@@ -21,8 +23,10 @@ struct DecimalForm {
     int exponent = 0;
 };
 
-// Under the caller's x87 settings; magnitude is positive and normal, with
+// Under the caller's x87 settings on that backend; magnitude is positive and normal, with
 // 2^binaryExponent <= magnitude < 2^(binaryExponent + 1).
 EighteenDigits ScaleToEighteenDigits(Extended magnitude, int binaryExponent);
 
 DecimalForm RoundToFifteenDigits(const EighteenDigits& scaled);
+
+}  // namespace WURZELIX_BACKEND

@@ -86,6 +86,8 @@ char* Layout(char* out, const DecimalForm& form, char separator) {
 
 }  // namespace
 
+inline namespace WURZELIX_BACKEND {
+
 // Bit patterns the x87 itself rejects as operands (a non-zero exponent with
 // the integer bit clear: unnormals, pseudo-infinities, pseudo-NaNs) are not
 // numbers to it, so they are written as NaN; a zero exponent is always "0",
@@ -114,3 +116,5 @@ std::string FormatNumberText(Extended value) {
     const char* const end = Layout(start, form, DecimalSeparator());
     return std::string(text, static_cast<std::size_t>(end - text));
 }
+
+}  // namespace WURZELIX_BACKEND

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "MaskedSection.h"
 #include "NumberGrammar.h"
 #include "NumberText.h"
 #include "PowerTables.h"
 #include "RoundedArithmetic.h"
 #include "ScaleByPowerOfTen.h"
-#include "X87.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ constexpr std::ptrdiff_t kFractionCountLimit = 1000000;
 // Scales of smaller magnitude are one rounded operation with a small-table
 // entry.
 constexpr int kSmallScaleLimit = 32;
-constexpr std::uint16_t kFlagBits = x87::kAllExceptions | x87::kStackFault;
 
 // Adds digits to the integer as long as it stays below 2^64, where the
 // rounded accumulation of the digits would be exact; returns where it stopped.
@@ -48,44 +47,6 @@ bool IsInfinite(Extended value) {
     return FieldsOf(value).biasedExponent == kExtendedInfiniteExponent;
 }
 
-// Whatever the caller's settings: everything masked, 64-bit precision, round
-// to nearest. Reading the control and status words is cheap; the setting is
-// loaded only when the caller's differs, and afterwards only flags that were
-// raised here and were not already set are cleared.
-class MaskedSection {
-  public:
-    MaskedSection() : callerControl_(x87::ControlWord()), callerStatus_(x87::StatusWord()) {
-        loaded_ =
-            (callerControl_ & x87::kSettingBits) != (x87::kAllMaskedControl & x87::kSettingBits);
-        if (loaded_) {
-            x87::LoadControlWord(x87::kAllMaskedControl);
-        }
-    }
-    MaskedSection(const MaskedSection&) = delete;
-    MaskedSection& operator=(const MaskedSection&) = delete;
-
-    // Once the result is settled. Flags go before the caller's masks come
-    // back, so no flag raised here can be pending against them.
-    void End() {
-        const std::uint16_t callerFlags = callerStatus_ & kFlagBits;
-        if ((x87::StatusWord() & kFlagBits & ~callerFlags) != 0) {
-            if (callerFlags == 0) {
-                x87::ClearExceptionFlags();
-            } else {
-                x87::KeepOnlyExceptionFlags(callerStatus_);
-            }
-        }
-        if (loaded_) {
-            x87::LoadControlWord(callerControl_);
-        }
-    }
-
-  private:
-    std::uint16_t callerControl_;
-    std::uint16_t callerStatus_;
-    bool loaded_ = false;
-};
-
 // Adds the remaining digits with a rounding after each multiplication and each
 // addition, on the unpacked value; gives up long before an overflow.
 bool AccumulateRounded(const char* p, const char* end, UnpackedValue& value) {
@@ -111,25 +72,24 @@ UnpackedValue ScaleOnce(const UnpackedValue& value, int scale) {
 // infinite accumulator, hence both checks.
 bool ScaleRounded(std::uint64_t exactPart, const NumberShape& shape, const char* integerRest,
                   const char* fractionRest, int scale, Extended& result) {
-    MaskedSection section;
-    x87::Pin(exactPart);
+    [[maybe_unused]] const MaskedSection section;
+    Pin(exactPart);
     Extended accumulator = ExactExtended(exactPart);
+    const Extended ten = 10;
     for (const char* p = integerRest; p != shape.integerEnd; ++p) {
-        accumulator = accumulator * 10.0L + static_cast<Extended>(*p - '0');
+        accumulator = accumulator * ten + static_cast<Extended>(*p - '0');
     }
     for (const char* p = fractionRest; p != shape.fractionEnd; ++p) {
-        accumulator = accumulator * 10.0L + static_cast<Extended>(*p - '0');
+        accumulator = accumulator * ten + static_cast<Extended>(*p - '0');
     }
-    x87::Settle(accumulator);
+    Settle(accumulator);
     Extended value = ScaleByPowerOfTen(accumulator, scale);
     if (shape.negative) {
         value = -value;
     }
-    x87::Settle(value);
-    const bool overflowed = IsInfinite(accumulator) || IsInfinite(value);
-    section.End();
+    Settle(value);
     result = value;
-    return !overflowed;
+    return !IsInfinite(accumulator) && !IsInfinite(value);
 }
 
 std::string InvalidMessage(std::string_view text) {
@@ -149,6 +109,8 @@ std::string InvalidMessage(std::string_view text) {
 }
 
 }  // namespace
+
+inline namespace WURZELIX_BACKEND {
 
 Extended ParseNumberText(std::string_view text) {
     NumberShape shape;
@@ -182,9 +144,11 @@ Extended ParseNumberText(std::string_view text) {
             return Pack(value, shape.negative);
         }
     }
-    Extended value = 0.0L;
+    Extended value = 0;
     if (!ScaleRounded(exactPart, shape, integerRest, fractionRest, scale, value)) {
         ThrowInvalid(text);
     }
     return value;
 }
+
+}  // namespace WURZELIX_BACKEND

@@ -5,6 +5,7 @@
 
 #include "Extended.h"
 
+inline namespace WURZELIX_BACKEND {
 namespace power_tables {
 
 extern const Extended kSmallPowersOfTen[32];   // 10^i, i = 0 ... 31
@@ -12,3 +13,4 @@ extern const Extended kMiddlePowersOfTen[15];  // 10^(32 j), j = 1 ... 15, at j 
 extern const Extended kLargePowersOfTen[9];    // 10^(512 k), k = 1 ... 9, at k - 1
 
 }  // namespace power_tables
+}  // namespace WURZELIX_BACKEND

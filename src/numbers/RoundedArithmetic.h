@@ -8,6 +8,9 @@
 #include <cstdint>
 
 #include "Extended.h"
+#include "WideDivision.h"
+
+inline namespace WURZELIX_BACKEND {
 
 // Zero, or significand x 2^(exponent - 63) with bit 63 of the significand set.
 struct UnpackedValue {
@@ -46,17 +49,6 @@ inline UnpackedValue Round(Wide x) {
         }
     }
     return {significand, lead};
-}
-
-// (high:low) / divisor with high < divisor, so the quotient fits 64 bits.
-inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                            std::uint64_t& remainder) {
-    std::uint64_t quotient = 0;
-    asm("divq %[divisor]"
-        : "=a"(quotient), "=d"(remainder)
-        : "a"(low), "d"(high), [divisor] "rm"(divisor)
-        : "cc");
-    return quotient;
 }
 
 }  // namespace rounded_detail
@@ -135,8 +127,8 @@ inline UnpackedValue QuotientRounded(const UnpackedValue& a, const UnpackedValue
                                           << (notBelow ? 63 : 64);
     std::uint64_t remainder = 0;
     std::uint64_t quotient =
-        rounded_detail::Divide(static_cast<std::uint64_t>(dividend >> 64),
-                               static_cast<std::uint64_t>(dividend), b.significand, remainder);
+        DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
+                   b.significand, remainder);
     int exponent = a.exponent - b.exponent - (notBelow ? 0 : 1);
     const std::uint64_t other = b.significand - remainder;
     if (remainder > other || (remainder == other && (quotient & 1) != 0)) {
@@ -147,3 +139,5 @@ inline UnpackedValue QuotientRounded(const UnpackedValue& a, const UnpackedValue
     }
     return {quotient, exponent};
 }
+
+}  // namespace WURZELIX_BACKEND

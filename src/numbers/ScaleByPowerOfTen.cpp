@@ -11,13 +11,15 @@ constexpr int kLargeMaximum = 9;
 
 }  // namespace
 
+inline namespace WURZELIX_BACKEND {
+
 Extended ScaleByPowerOfTen(Extended x, int n) {
     using namespace power_tables;
     if (n == 0) {
         return x;
     }
     if (n <= kLowestScale) {
-        return 0.0L;
+        return Extended(0);
     }
     if (n > 0) {
         // Neither conversion scales up by 5120 or more; should a caller do so,
@@ -50,3 +52,5 @@ Extended ScaleByPowerOfTen(Extended x, int n) {
     }
     return x;
 }
+
+}  // namespace WURZELIX_BACKEND

@@ -9,11 +9,13 @@ double StoredValue(std::string_view text) { return RoundToDouble(ParseNumberText
 
 }  // namespace
 
+inline namespace WURZELIX_BACKEND {
+
 PqCoefficients StorePqCoefficients(std::string_view pText, std::string_view qText) {
     PqCoefficients stored;
     stored.p = StoredValue(pText);
     stored.q = StoredValue(qText);
-    const Extended half = stored.p * 0.5L;
+    const Extended half = Extended(stored.p) * Extended(0.5);
     RoundToDouble(half * half - stored.q);
     return stored;
 }
@@ -24,6 +26,9 @@ AbcCoefficients StoreAbcCoefficients(std::string_view aText, std::string_view bT
     stored.a = StoredValue(aText);
     stored.b = StoredValue(bText);
     stored.c = StoredValue(cText);
-    RoundToDouble(static_cast<Extended>(stored.b) * stored.b - (stored.a * 4.0L) * stored.c);
+    RoundToDouble(Extended(stored.b) * Extended(stored.b) -
+                  (Extended(stored.a) * Extended(4)) * Extended(stored.c));
     return stored;
 }
+
+}  // namespace WURZELIX_BACKEND

@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+#include "numbers/Extended.h"
+
 struct PqCoefficients {
     double p = 0;
     double q = 0;
@@ -19,6 +21,8 @@ struct AbcCoefficients {
     double c = 0;
 };
 
+inline namespace WURZELIX_BACKEND {
+
 // Reads p, then q, then stores (p/2)^2 - q. Throws EConvertError for a text
 // that is no number, EOverflow for a value that does not fit a double; the
 // first fault in that order wins.
@@ -27,3 +31,5 @@ PqCoefficients StorePqCoefficients(std::string_view pText, std::string_view qTex
 // Reads a, b, c, then stores b^2 - 4ac, with the faults of the pq form.
 AbcCoefficients StoreAbcCoefficients(std::string_view aText, std::string_view bText,
                                      std::string_view cText);
+
+}  // namespace WURZELIX_BACKEND

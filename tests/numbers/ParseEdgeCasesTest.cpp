@@ -123,11 +123,11 @@ TEST_F(NumberTextTest, RejectionQuotesTheTextUnchanged) {
 }
 
 TEST_F(NumberTextTest, ReadingFollowsASeparatorChange) {
-    EXPECT_EQ(ParseNumberText("2,5"), 2.5L);
+    EXPECT_EQ(ParseNumberText("2,5"), Extended(2.5));
     EXPECT_EQ(FormatNumberText(ParseNumberText("2,50")), "2,5");
     SetDecimalSeparator('.');
     EXPECT_THROW(ParseNumberText("2,5"), EConvertError);
-    EXPECT_EQ(ParseNumberText("2.5"), 2.5L);
+    EXPECT_EQ(ParseNumberText("2.5"), Extended(2.5));
     EXPECT_EQ(FormatNumberText(ParseNumberText("2.50")), "2.5");
 }
 

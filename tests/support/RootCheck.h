@@ -129,6 +129,36 @@ inline Rational ValueOf(Extended x) {
     return r;
 }
 
+inline bool IsFinite(Extended x) {
+    return FieldsOf(x).biasedExponent != kExtendedInfiniteExponent;
+}
+
+// The next 80-bit value up or down from a finite x, found from the fields so
+// that neither backend's arithmetic takes part; past the largest finite
+// value lies the infinity.
+inline Extended Neighbour(Extended x, bool up) {
+    constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+    const ExtendedFields f = FieldsOf(x);
+    if (f.biasedExponent == 0 && f.significand == 0) return ExtendedFromFields(!up, 0, 1);
+    int exponent = f.biasedExponent;
+    std::uint64_t significand = f.significand;
+    if (up != f.negative) {  // away from zero
+        if (significand == ~std::uint64_t{0}) {
+            ++exponent;
+            significand = kIntegerBit;
+        } else if (++significand == kIntegerBit && exponent == 0) {
+            exponent = 1;  // the largest denormal's successor is the smallest normal
+        }
+    } else if (significand == kIntegerBit && exponent > 1) {
+        --exponent;
+        significand = ~std::uint64_t{0};
+    } else {
+        if (exponent == 1 && significand == kIntegerBit) exponent = 0;
+        --significand;
+    }
+    return ExtendedFromFields(f.negative, static_cast<std::uint16_t>(exponent), significand);
+}
+
 struct ExactQuadratic {
     Rational a, b, c;
 
@@ -147,12 +177,12 @@ struct ExactQuadratic {
 // halfway points: the polynomial has the sign of a at both and the vertex
 // -b/2a is inside.
 inline std::string RoundedRootFault(const ExactQuadratic& q, Extended x, bool shared) {
-    if (!std::isfinite(x)) return "not finite";
+    if (!IsFinite(x)) return "not finite";
     const Rational at = ValueOf(x);
     if (Sign(q.At(at)) == 0) return {};
-    const Extended below = std::nextafter(x, -std::numeric_limits<Extended>::infinity());
-    const Extended above = std::nextafter(x, std::numeric_limits<Extended>::infinity());
-    if (!std::isfinite(below) || !std::isfinite(above)) return "at the end of the range";
+    const Extended below = Neighbour(x, false);
+    const Extended above = Neighbour(x, true);
+    if (!IsFinite(below) || !IsFinite(above)) return "at the end of the range";
     const Rational low = Half(at + ValueOf(below));
     const Rational high = Half(at + ValueOf(above));
     const int signLow = Sign(q.At(low));

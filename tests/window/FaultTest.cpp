@@ -8,7 +8,9 @@
 #include <QTimer>
 
 #include "Form1Fixture.h"
+#if !WURZELIX_EXTENDED_PORTABLE
 #include "numbers/X87.h"
+#endif
 #include "numbers/FloatingPointSetting.h"
 
 namespace {
@@ -95,7 +97,9 @@ TEST_P(FaultTest, ShowsOneBoxAndLeavesTheScreenAsFarAsTheCommandGot) {
     EXPECT_EQ(FocusWidget(), focus);
 
     // The unit is back in its starting state: the next command computes as on a fresh start.
+#if !WURZELIX_EXTENDED_PORTABLE
     EXPECT_EQ(x87::ControlWord() & ~0x40, x87::kAllMaskedControl);
+#endif
     boxes.clear();
     Type(form->pEdit, "1");
     Type(form->qEdit, "-1");

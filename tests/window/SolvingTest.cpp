@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Form1Fixture.h"
-#include "numbers/X87.h"
 #include "numbers/FloatingPointSetting.h"
 
 namespace {

@@ -1,0 +1,22 @@
+#pragma once
+
+// (high:low) / divisor for high < divisor, so that the quotient fits 64 bits:
+// one divq on x86-64, the compiler's 128-bit division elsewhere.
+
+#include <cstdint>
+
+inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                std::uint64_t& remainder) {
+#if defined(__x86_64__)
+    std::uint64_t quotient = 0;
+    asm("divq %[divisor]"
+        : "=a"(quotient), "=d"(remainder)
+        : "a"(low), "d"(high), [divisor] "rm"(divisor)
+        : "cc");
+    return quotient;
+#else
+    const unsigned __int128 dividend = (static_cast<unsigned __int128>(high) << 64) | low;
+    remainder = static_cast<std::uint64_t>(dividend % divisor);
+    return static_cast<std::uint64_t>(dividend / divisor);
+#endif
+}
