@@ -27,9 +27,12 @@ endif()
 # pkg-config answers for the target's .pc files only.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
 
-# gtest_discover_tests and ctest run the test programs through qemu-user;
-# -L gives it the target's dynamic loader and C library.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# gtest_discover_tests and ctest run the test programs through qemu-user. The
+# programs' loader and C library are libc6:arm64's, in the multiarch folders
+# where the Qt they link against is; no -L /usr/aarch64-linux-gnu, whose older
+# loader of the cross toolchain would run with that newer C library and hang
+# in the first pthread_create.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
 
 # CPack names and labels the package for the target, not for the build machine.
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
