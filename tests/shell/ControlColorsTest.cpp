@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QTest>
 #include <memory>
-#include <string>
 
 #include "shell/TBitBtn.h"
 #include "shell/TEdit.h"
@@ -56,14 +55,9 @@ class ControlColorsTest : public ::testing::Test {
 
 using ControlClasses = ::testing::Types<TLabel, TPanel, TGroupBox, TBitBtn, TEdit>;
 
-// Each row is named by its class, so that ctest -R can pick one.
-struct ClassName {
-    template <typename Control>
-    static std::string GetName(int) {
-        return Control::staticMetaObject.className();
-    }
-};
-TYPED_TEST_SUITE(ControlColorsTest, ControlClasses, ClassName);
+// CTest names each row by its class, e.g. "...Repaints<TLabel>"; a name
+// generator of our own would defeat CMake's parsing of typed suites.
+TYPED_TEST_SUITE(ControlColorsTest, ControlClasses);
 
 // Every control follows one rule: setting the colour it has changes nothing
 // (no repaint), a new colour is kept and shown.
