@@ -44,12 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (restSize < kPatternBytes) return 0;
             SetDecimalSeparator(restSize > kPatternBytes ? SeparatorFromByte(rest[kPatternBytes])
                                                          : ',');
-            Check(CompareFormat(PatternFromBytes(rest)));
+            Check(CompareFormat(FieldsFromBytes(rest)));
             break;
         case 2: {
             if (restSize < 2 * kPatternBytes) return 0;
-            const ExtendedFields a = PatternFromBytes(rest);
-            const ExtendedFields b = PatternFromBytes(rest + kPatternBytes);
+            const ExtendedFields a = FieldsFromBytes(rest);
+            const ExtendedFields b = FieldsFromBytes(rest + kPatternBytes);
             Check(CompareOperations(a, b));
             Check(CompareCheckedOperations(a, b));
             std::uint64_t bits = 0;

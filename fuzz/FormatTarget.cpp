@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -34,12 +33,7 @@ std::string Pattern(const ExtendedFields& f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < kPatternBytes) return 0;
-    ExtendedFields fields;
-    std::memcpy(&fields.significand, data, 8);
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, data + 8, 2);
-    fields.negative = (signAndExponent & 0x8000u) != 0;
-    fields.biasedExponent = static_cast<std::uint16_t>(signAndExponent & 0x7FFFu);
+    const ExtendedFields fields = FieldsFromBytes(data);
     SetDecimalSeparator(size > kPatternBytes ? SeparatorFromByte(data[kPatternBytes]) : ',');
     const auto input = [&] { return Pattern(fields) + " with '" + DecimalSeparator() + "'"; };
 

@@ -58,13 +58,7 @@ static_assert(std::numeric_limits<Extended>::digits == 64 &&
 inline ExtendedFields FieldsOf(Extended value) {
     unsigned char bytes[sizeof(Extended)] = {};
     std::memcpy(bytes, &value, 10);
-    ExtendedFields fields;
-    std::memcpy(&fields.significand, bytes, 8);
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    fields.negative = (signAndExponent & 0x8000u) != 0;
-    fields.biasedExponent = static_cast<std::uint16_t>(signAndExponent & 0x7FFFu);
-    return fields;
+    return FieldsFromBytes(bytes);
 }
 
 inline Extended ExtendedFromFields(bool negative, std::uint16_t biasedExponent,

@@ -221,7 +221,7 @@ TEST_F(BackendsAgree, OnValuesToWrite) {
         if (input.size() < 10) continue;
         SetDecimalSeparator(input.size() > 10 && (input[10] & 0x02) != 0 ? '.' : ',');
         agreement.Expect(
-            CompareFormat(PatternFromBytes(reinterpret_cast<const std::uint8_t*>(input.data()))));
+            CompareFormat(FieldsFromBytes(reinterpret_cast<const std::uint8_t*>(input.data()))));
     }
 }
 

@@ -11,7 +11,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,18 +59,6 @@ inline std::string Difference(const char* what, const std::string& x87,
                               const std::string& portable) {
     if (x87 == portable) return {};
     return std::string(what) + ": x87 " + x87 + ", portable " + portable;
-}
-
-// The 80-bit pattern of ten bytes in memory order (significand, then sign
-// and exponent), as the x87 stores it.
-inline ExtendedFields PatternFromBytes(const std::uint8_t* bytes) {
-    ExtendedFields fields;
-    std::memcpy(&fields.significand, bytes, 8);
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    fields.negative = (signAndExponent & 0x8000u) != 0;
-    fields.biasedExponent = static_cast<std::uint16_t>(signAndExponent & 0x7FFFu);
-    return fields;
 }
 
 inline std::string CompareParse(std::string_view text) {
