@@ -69,9 +69,12 @@ UnpackedValue ScaleOnce(const UnpackedValue& value, int scale) {
 // an operation overflows exactly when its result is infinite, and an
 // infinity stays infinite through every later multiplication and division
 // by the positive table entries. Only a scale of -5120 or less drops an
-// infinite accumulator, hence both checks.
-bool ScaleRounded(std::uint64_t exactPart, const NumberShape& shape, const char* integerRest,
-                  const char* fractionRest, int scale, Extended& result) {
+// infinite accumulator, hence both checks. Kept out of line: inlined, its
+// control-word section and the cleanup it needs on the way out would widen the
+// frame of every short text.
+[[gnu::noinline]] bool ScaleRounded(std::uint64_t exactPart, const NumberShape& shape,
+                                    const char* integerRest, const char* fractionRest, int scale,
+                                    Extended& result) {
     [[maybe_unused]] const MaskedSection section;
     Pin(exactPart);
     Extended accumulator = ExactExtended(exactPart);
