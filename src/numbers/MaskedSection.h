@@ -21,7 +21,6 @@ inline namespace WURZELIX_BACKEND {
 class MaskedSection {
   public:
     MaskedSection() = default;
-    ~MaskedSection() = default;
     MaskedSection(const MaskedSection&) = delete;
     MaskedSection& operator=(const MaskedSection&) = delete;
 };

@@ -22,6 +22,7 @@ types them:
 Each text is read exactly once. Exits 0 when all of that was heard, 1 otherwise.
 """
 
+import importlib.util
 import os
 import pty
 import re
@@ -53,14 +54,13 @@ QUIET = 1.5
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+\s*)?(?:\{.*\}|None)?$")
 BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 
-failures = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-    return condition
+# Checks are reported and counted as in the AT-SPI check.
+_spec = importlib.util.spec_from_file_location(
+    "listen_to_wurzelix", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                       "listen-to-wurzelix.py"))
+x11 = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(x11)
+check = x11.check
 
 
 class OrcaLog:
@@ -288,12 +288,12 @@ def main():
                 orca.wait()
     os.close(slave)
     kept = os.environ.get("ORCA_DEBUG_OUT") or (
-        os.path.join(os.getcwd(), "orca-debug.out") if failures else None)
+        os.path.join(os.getcwd(), "orca-debug.out") if x11.failures else None)
     if kept:
         shutil.copy(copy_path, kept)
         print("Orca's debug output: " + kept, flush=True)
     shutil.rmtree(home, ignore_errors=True)
-    return 1 if failures else 0
+    return 1 if x11.failures else 0
 
 
 if __name__ == "__main__":
