@@ -34,10 +34,10 @@ constexpr TStoredForm kForm{Form1, "Form1", 192, 104, 696, 525, clBtnFace};
 // does not fit the member fails at start-up). A button's click handler is a
 // member function of TForm1. A misspelt member or handler does not compile.
 using Bind = TBindings<TForm1>;
-#define MEMBER(member) #member, &Bind::Store < &TForm1::member>
-#define CLICK(handler)                           \
-    TClickHandler {                              \
-#handler, &Bind::Run < &TForm1::handler> \
+#define MEMBER(member) #member, &Bind::Store<&TForm1::member>
+#define CLICK(handler)                         \
+    TClickHandler {                            \
+        #handler, &Bind::Run<&TForm1::handler> \
     }
 constexpr TClickHandler kNoClick{};
 

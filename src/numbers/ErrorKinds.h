@@ -23,11 +23,13 @@ class Exception : public std::exception {
     const void* address_;
 };
 
-#define WURZELIX_ERROR_KIND(Kind, Base)                                   \
-    class Kind : public Base {                                            \
-      public:                                                             \
-        using Base::Base;                                                 \
-        const char* ClassName() const noexcept override { return #Kind; } \
+#define WURZELIX_ERROR_KIND(Kind, Base)                   \
+    class Kind : public Base {                            \
+      public:                                             \
+        using Base::Base;                                 \
+        const char* ClassName() const noexcept override { \
+            return #Kind;                                 \
+        }                                                 \
     }
 
 WURZELIX_ERROR_KIND(EAbort, Exception);
@@ -66,7 +68,9 @@ class EConvertError : public Exception {
       public:                                                                  \
         Kind() : EMathError(Text) {}                                           \
         explicit Kind(std::string message) : EMathError(std::move(message)) {} \
-        const char* ClassName() const noexcept override { return #Kind; }      \
+        const char* ClassName() const noexcept override {                      \
+            return #Kind;                                                      \
+        }                                                                      \
     }
 
 WURZELIX_MATH_ERROR_KIND(EInvalidOp, "Invalid floating point operation");
