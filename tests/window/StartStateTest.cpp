@@ -1,9 +1,16 @@
 #include <QAccessible>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QScrollBar>
 
 #include "Form1Fixture.h"
 #include "shell/Colors.h"
+#include "shell/TLabel.h"
+
+// A failed place reads as a place, not as the rectangle's bytes.
+static void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
 
 namespace {
 
@@ -88,17 +95,68 @@ INSTANTIATE_TEST_SUITE_P(
                       Place{"Anzeigepanel", 32, 376, 625, 105}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A font as the layout gives it: these are fixed by the layout and the font
+// size rule, unlike the lines and advances a font engine measures for them.
+struct Face {
+    int pixelHeight;
+    QFont::Weight weight;
+    const char* family;
+
+    QFont Font() const {
+        QFont font(QString::fromLatin1(family));
+        font.setPixelSize(pixelHeight);
+        font.setWeight(weight);
+        return font;
+    }
+};
+
+// Where a control's size comes from.
+enum class Sizing {
+    Stored,     // the layout's width and height
+    FitsText,   // a label: its one-line caption's advance (an empty one a blank's) by a line
+    LinePlus8,  // an edit field: the layout's width by its font's line plus 8
+};
+
 struct TextPlace {
     const char* name;
     int left, top;
-    int width, height;
-    int pixelHeight;
-    int weight;
-    const char* family;
+    Sizing sizing;
+    int width, height;    // where stored
+    const char* caption;  // UTF-8, what a label measures
+    Face face;
 };
 
 void PrintTo(const TextPlace& p, std::ostream* os) {
     *os << p.name;
+}
+
+TextPlace Label(const char* name, int left, int top, const char* caption, Face face) {
+    return {name, left, top, Sizing::FitsText, 0, 0, caption, face};
+}
+TextPlace Edit(const char* name, int left, int top, int width, Face face) {
+    return {name, left, top, Sizing::LinePlus8, width, 0, nullptr, face};
+}
+TextPlace Stored(const char* name, int left, int top, int width, int height, Face face) {
+    return {name, left, top, Sizing::Stored, width, height, nullptr, face};
+}
+
+// The size a control must have, measured here on the face the layout names;
+// the rounding of a face's line differs between font engine releases (a 16-pixel
+// Liberation Sans line is 18 pixels on one, 17 on the next), the rule does not.
+QSize ExpectedSize(const TextPlace& p) {
+    const QFontMetrics metrics(p.face.Font());
+    switch (p.sizing) {
+        case Sizing::Stored:
+            return {p.width, p.height};
+        case Sizing::FitsText: {
+            const QString caption = QString::fromUtf8(p.caption);
+            return {metrics.horizontalAdvance(caption.isEmpty() ? QStringLiteral(" ") : caption),
+                    metrics.lineSpacing()};
+        }
+        case Sizing::LinePlus8:
+            return {p.width, metrics.lineSpacing() + 8};
+    }
+    return {};
 }
 
 class TextPlaceTest : public Form1Test, public ::testing::WithParamInterface<TextPlace> {};
@@ -109,43 +167,40 @@ TEST_P(TextPlaceTest, KeepsItsCornerAndFollowsItsFont) {
     const TextPlace p = GetParam();
     const QWidget* control = Control(QString::fromLatin1(p.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->geometry(), QRect(p.left, p.top, p.width, p.height));
+    if (p.sizing == Sizing::FitsText) {
+        const auto* label = qobject_cast<const TLabel*>(control);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), QString::fromUtf8(p.caption));
+    }
+    EXPECT_EQ(control->geometry(), QRect(QPoint(p.left, p.top), ExpectedSize(p)));
     const QFontInfo font(control->font());
-    EXPECT_EQ(font.pixelSize(), p.pixelHeight);
-    EXPECT_EQ(font.weight(), p.weight);
-    EXPECT_EQ(font.family(), QString::fromLatin1(p.family));
+    EXPECT_EQ(font.pixelSize(), p.face.pixelHeight);
+    EXPECT_EQ(font.weight(), p.face.weight);
+    EXPECT_EQ(font.family(), QString::fromLatin1(p.face.family));
 }
 
 constexpr const char* kSans = "Liberation Sans";
+constexpr Face kTitleFace{37, QFont::Black, "Lato"};
+constexpr Face kSans16{16, QFont::Normal, kSans};
+constexpr Face kSans16Bold{16, QFont::Bold, kSans};
+constexpr Face kSans13{13, QFont::Normal, kSans};
 
-// The sizes of the labels follow from the faces' advance widths. Liberation
-// Sans has Arial's, in 2048ths of the em: "a", "b" 1139, "c" 1024, blank 569,
-// "=" 1196. So "a =" at 16 pixels is (1139 + 569 + 1196) / 128 = 22.7 pixels
-// wide, shown as 23, and "c =" 21.8, shown as 22; an empty label measures as a
-// blank, 4.4. A line of the 16-pixel face takes 18 pixels, of the 13-pixel
-// face 15, and an edit field is a line plus 8.
 INSTANTIATE_TEST_SUITE_P(
     Controls, TextPlaceTest,
-    ::testing::Values(TextPlace{"Titel", 104, 40, 210, 44, 37, QFont::Black, "Lato"},
-                      TextPlace{"Anzeigelabel1", 32, 96, 4, 18, 16, QFont::Normal, kSans},
-                      TextPlace{"Anzeigelabel2", 32, 120, 4, 18, 16, QFont::Normal, kSans},
-                      TextPlace{"Label3", 168, 40, 23, 18, 16, QFont::Normal, kSans},
-                      TextPlace{"Label4", 304, 40, 23, 18, 16, QFont::Normal, kSans},
-                      TextPlace{"Label5", 440, 40, 22, 18, 16, QFont::Normal, kSans},
-                      TextPlace{"Label2", 16, 64, 45, 15, 13, QFont::Normal, kSans},
-                      TextPlace{"Label6", 440, 104, 167, 15, 13, QFont::Normal, kSans},
-                      TextPlace{"Label7", 168, 104, 23, 18, 16, QFont::Normal, kSans},
-                      TextPlace{"Label8", 304, 104, 23, 18, 16, QFont::Normal, kSans},
-                      TextPlace{"aEdit", 192, 32, 100, 26, 16, QFont::Normal, kSans},
-                      TextPlace{"bEdit", 328, 32, 100, 26, 16, QFont::Normal, kSans},
-                      TextPlace{"cEdit", 464, 32, 100, 26, 16, QFont::Normal, kSans},
-                      TextPlace{"pEdit", 192, 96, 100, 26, 16, QFont::Normal, kSans},
-                      TextPlace{"qEdit", 328, 96, 100, 26, 16, QFont::Normal, kSans},
-                      TextPlace{"Panel1", 8, 88, 153, 35, 16, QFont::Bold, kSans},
-                      TextPlace{"Anzeigepanel", 32, 376, 625, 105, 16, QFont::Bold, kSans},
-                      TextPlace{"GroupBox1", 32, 168, 625, 145, 13, QFont::Normal, kSans},
-                      TextPlace{"BeendenButton", 0, 0, 180, 25, 13, QFont::Normal, kSans},
-                      TextPlace{"PQButton", 32, 328, 200, 33, 16, QFont::Normal, kSans}),
+    ::testing::Values(
+        Label("Titel", 104, 40, "Wurzelix 2.0", kTitleFace),
+        Label("Anzeigelabel1", 32, 96, "", kSans16), Label("Anzeigelabel2", 32, 120, "", kSans16),
+        Label("Label3", 168, 40, "a =", kSans16), Label("Label4", 304, 40, "b =", kSans16),
+        Label("Label5", 440, 40, "c =", kSans16), Label("Label2", 16, 64, "oder für", kSans13),
+        Label("Label6", 440, 104, "wobei   p = b/a   und   q = c/a", kSans13),
+        Label("Label7", 168, 104, "p =", kSans16), Label("Label8", 304, 104, "q =", kSans16),
+        Edit("aEdit", 192, 32, 100, kSans16), Edit("bEdit", 328, 32, 100, kSans16),
+        Edit("cEdit", 464, 32, 100, kSans16), Edit("pEdit", 192, 96, 100, kSans16),
+        Edit("qEdit", 328, 96, 100, kSans16), Stored("Panel1", 8, 88, 153, 35, kSans16Bold),
+        Stored("Anzeigepanel", 32, 376, 625, 105, kSans16Bold),
+        Stored("GroupBox1", 32, 168, 625, 145, kSans13),
+        Stored("BeendenButton", 0, 0, 180, 25, kSans13),
+        Stored("PQButton", 32, 328, 200, 33, kSans16)),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Test, ControlsSitInTheirContainers) {
