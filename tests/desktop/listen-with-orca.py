@@ -182,9 +182,14 @@ def step(log, what, action, expected, forbidden=()):
     return start, said
 
 
-def only_key_echo_and(said, texts):
-    """Whether Orca said nothing but the echo of the keys pressed and texts."""
-    return all((line.endswith(" ") and line.strip()) or any(text in line for text in texts)
+def only_key_echo_and(said, keys, texts):
+    """Whether Orca said nothing but the names of the keys pressed and texts.
+
+    Orca echoes a key by its name: 'left alt', 'h'. Orca 43 writes a blank
+    after the name ('return '), Orca 48 does not ('return'); that blank is no
+    part of what Orca says.
+    """
+    return all(line.rstrip(" ") in keys or any(text in line for text in texts)
                for line in said)
 
 
@@ -206,7 +211,7 @@ def run(program, home, log):
         step(log, "typing -3 into q", lambda: type_text("-3"), [])
 
         start, said = step(log, "Return in q", lambda: key("Return"), [RESULT])
-        check(only_key_echo_and(said, [NOTIFICATION, RESULT]),
+        check(only_key_echo_and(said, ["return"], [NOTIFICATION, RESULT]),
               "Return in q: Orca said nothing else, so the focus did not move (said %s)" % said)
         check(focused_field_name() == "q", "the focus stayed in q (AT-SPI says %s)"
               % focused_field_name())
@@ -215,7 +220,7 @@ def run(program, home, log):
               % log.braille(start))
 
         start, said = step(log, "Alt+H", lambda: key("alt+h"), [HELP, WARNING])
-        check(only_key_echo_and(said, [NOTIFICATION, HELP]),
+        check(only_key_echo_and(said, ["left alt", "h"], [NOTIFICATION, HELP]),
               "Alt+H: Orca said nothing else (said %s)" % said)
 
         step(log, "Shift+Tab", lambda: key("shift+Tab"), ["p ="])
@@ -227,14 +232,14 @@ def run(program, home, log):
               % focused_field_name())
 
         start, said = step(log, "Alt+W", lambda: key("alt+w"), [])
-        check(only_key_echo_and(said, []),
+        check(only_key_echo_and(said, ["left alt", "w"], []),
               "Alt+W: Orca said nothing but the keys, no blank (said %s)" % said)
 
         step(log, "Shift+Tab to Programminfo",
              lambda: key("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"),
              ["Programminfo"])
         start, said = step(log, "Space on Programminfo", lambda: key("space"), [CREDITS])
-        check(only_key_echo_and(said, [NOTIFICATION, CREDITS]),
+        check(only_key_echo_and(said, ["space"], [NOTIFICATION, CREDITS]),
               "Space on Programminfo: Orca said nothing else (said %s)" % said)
 
         whole = log.utterances()
