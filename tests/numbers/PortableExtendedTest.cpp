@@ -15,6 +15,7 @@
 
 #include "numbers/Multiprecision.h"
 #include "numbers/PortableExtended.h"
+#include "numbers/WideDivision.h"
 
 namespace {
 
@@ -304,6 +305,25 @@ TEST(PortableExtended, ComparisonsOrderAsIeee) {
     EXPECT_FALSE(nan < P(1) || nan > P(1) || nan <= P(1) || nan >= P(1));
     // A pseudo-denormal equals the smallest normal value.
     EXPECT_TRUE(Make(0, kTop) == std::numeric_limits<P>::min());
+}
+
+// A caller that tests the divisor and then divides in a loop: if the compiler
+// may take the division for one that cannot trap, it runs it once before the
+// loop, also for the divisor the test excludes. Out of line, so that the loop
+// is compiled for an unknown divisor.
+[[gnu::noinline]] std::uint64_t SumOfGuardedQuotients(std::uint64_t divisor, int count) {
+    std::uint64_t sum = 0;
+    std::uint64_t remainder = 0;
+    for (int i = 0; i < count; ++i) {
+        if (divisor != 0) sum += DivideWide(0, 5, divisor, remainder);
+    }
+    return sum;
+}
+
+TEST(PortableExtended, WideDivisionRunsOnlyBehindItsGuard) {
+    volatile std::uint64_t zero = 0;
+    EXPECT_EQ(SumOfGuardedQuotients(zero, 4), 0u);
+    EXPECT_EQ(SumOfGuardedQuotients(2, 4), 8u);
 }
 
 }  // namespace
