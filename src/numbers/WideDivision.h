@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+#include "Contract.h"
+
 inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                                 std::uint64_t& remainder) {
+    WURZELIX_ASSERT(divisor != 0);
+    WURZELIX_ASSERT(high < divisor);
 #if defined(__x86_64__)
     // divq traps for high >= divisor. A plain asm counts as unable to trap,
     // so the compiler may run it ahead of the caller's guard, for example

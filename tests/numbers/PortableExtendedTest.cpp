@@ -326,4 +326,16 @@ TEST(PortableExtended, WideDivisionRunsOnlyBehindItsGuard) {
     EXPECT_EQ(SumOfGuardedQuotients(2, 4), 8u);
 }
 
+// The contracts hold in the builds that check them (Debug and the
+// sanitizers): a call outside the helper's precondition stops with the
+// broken condition's text instead of trapping or giving a wrong quotient.
+TEST(PortableExtended, WideDivisionChecksItsContract) {
+    if (!WURZELIX_CONTRACTS) GTEST_SKIP() << "contracts are not checked in this build";
+    std::uint64_t remainder = 0;
+    volatile std::uint64_t zero = 0;
+    volatile std::uint64_t two = 2;
+    EXPECT_DEATH(DivideWide(0, 1, zero, remainder), "contract broken: divisor != 0");
+    EXPECT_DEATH(DivideWide(two, 0, two, remainder), "contract broken: high < divisor");
+}
+
 }  // namespace
