@@ -202,4 +202,43 @@ TEST_F(ExactRootsTest, EndsOfTheRange) {
     }
 }
 
+// The check itself, on answers given by hand: a solver that loses a root by
+// answering the other one twice must not pass, and one whose two roots round
+// to the same value must. sqrt(2) rounds down to 3FFF:B504F333F9DE6484, since
+// floor(sqrt(2) x 2^63) = 0xB504F333F9DE6484 and 2 x 2^126 < r^2 + r + 1 for
+// that r; 1 and 1 + 2^-70 both round to 1, as 2^-70 is below half of 1's
+// last place 2^-63.
+TEST_F(ExactRootsTest, CheckSeesALostRoot) {
+    const Extended one = 1;
+    const Extended two = 2;
+    const Extended root2 = ExtendedFromFields(false, 0x3FFF, 0xB504F333F9DE6484);
+    const Extended minusRoot2 = ExtendedFromFields(true, 0x3FFF, 0xB504F333F9DE6484);
+    // 2^-70 = 5^70 x 10^-70.
+    const char* const twoAndTiny =
+        "-2,0000000000000000000008470329472543003390683225006796419620513916015625";
+    const char* const oneAndTiny =
+        "1,0000000000000000000008470329472543003390683225006796419620513916015625";
+    struct Row {
+        const char* what;
+        const char *a, *b, *c;
+        Extended x1, x2;
+        bool answers;
+    } const rows[] = {
+        {"x^2 - 3x + 2 with both roots", "1", "-3", "2", two, one, true},
+        {"x^2 - 3x + 2 without 2", "1", "-3", "2", one, one, false},
+        {"x^2 - 3x + 2 without 1", "1", "-3", "2", two, two, false},
+        {"x^2 - 2 with both roots", "1", "0", "-2", root2, minusRoot2, true},
+        {"x^2 - 2 without -sqrt(2)", "1", "0", "-2", root2, root2, false},
+        {"x^2 - 2 without sqrt(2)", "1", "0", "-2", minusRoot2, minusRoot2, false},
+        {"1 and 1 + 2^-70 share one value", "1", twoAndTiny, oneAndTiny, one, one, true},
+        {"1 and 1 + 2^-70 are no 1 and 2", "1", twoAndTiny, oneAndTiny, two, one, false},
+    };
+    for (const Row& row : rows) {
+        const ExactQuadratic q{ValueOfAcceptedText(row.a, ','), ValueOfAcceptedText(row.b, ','),
+                               ValueOfAcceptedText(row.c, ',')};
+        const std::string fault = SolutionFault(q, 2, row.x1, row.x2);
+        EXPECT_EQ(fault.empty(), row.answers) << row.what << ": " << fault;
+    }
+}
+
 }  // namespace

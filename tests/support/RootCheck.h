@@ -172,50 +172,83 @@ struct ExactQuadratic {
     }
 };
 
-// Empty when x is the 80-bit value nearest to a root (ties to even). When both
-// roots, or a double root, round to the same x (shared), they lie between the
-// halfway points: the polynomial has the sign of a at both and the vertex
-// -b/2a is inside.
-inline std::string RoundedRootFault(const ExactQuadratic& q, Extended x, bool shared) {
-    if (!IsFinite(x)) return "not finite";
-    const Rational at = ValueOf(x);
-    if (Sign(q.At(at)) == 0) return {};
-    const Extended below = Neighbour(x, false);
-    const Extended above = Neighbour(x, true);
-    if (!IsFinite(below) || !IsFinite(above)) return "at the end of the range";
-    const Rational low = Half(at + ValueOf(below));
-    const Rational high = Half(at + ValueOf(above));
-    const int signLow = Sign(q.At(low));
-    const int signHigh = Sign(q.At(high));
-    if (signLow == 0 || signHigh == 0) {
-        return (FieldsOf(x).significand & 1) == 0 ? std::string() : "odd on a tie";
-    }
-    if (signLow != signHigh) return {};
-    if (!shared) return "no root within half a unit in the last place";
+// How many distinct roots of q round to the 80-bit value whose rounding
+// interval runs from low to high: those strictly between, and one on an end
+// when the value is even (ties to even). Decided by the signs of q at the
+// ends and the place of the vertex -b/2a, never from an answer.
+inline int RootsRoundingInto(const ExactQuadratic& q, const Rational& low, const Rational& high,
+                             bool even) {
+    const int count = q.Count();
+    if (count == 0) return 0;
     Rational vertex;
     mpq_div(vertex.get(), q.b.get(), q.a.get());
     mpq_neg(vertex.get(), vertex.get());
     vertex = Half(vertex);
-    const bool inside = mpq_cmp(low.get(), vertex.get()) <= 0 &&
-                        mpq_cmp(vertex.get(), high.get()) <= 0 && signLow == Sign(q.a);
-    return inside ? std::string() : "not the rounded double root";
+    const auto inside = [&](const Rational& x) {
+        return mpq_cmp(low.get(), x.get()) < 0 && mpq_cmp(x.get(), high.get()) < 0;
+    };
+    const auto onEnd = [&](const Rational& x) {
+        return mpq_equal(low.get(), x.get()) != 0 || mpq_equal(high.get(), x.get()) != 0;
+    };
+    if (count == 1) return inside(vertex) || (even && onEnd(vertex)) ? 1 : 0;
+    const int signLow = Sign(q.At(low));
+    const int signHigh = Sign(q.At(high));
+    if (signLow == 0 || signHigh == 0) {
+        // A root on an end; the other one mirrors it in the vertex.
+        const Rational& end = signLow == 0 ? low : high;
+        const Rational other = vertex + vertex - end;
+        return (even ? 1 : 0) + (inside(other) || (even && onEnd(other)) ? 1 : 0);
+    }
+    if (signLow != signHigh) return 1;
+    // Both ends outside the roots and the vertex between them: both roots are.
+    if (signLow == Sign(q.a) && inside(vertex)) return 2;
+    return 0;
+}
+
+// Empty when `wanted` distinct roots of q (one, or both of two) round to x,
+// to nearest with ties to even: they lie between the points halfway to the
+// 80-bit neighbours of x, or on one of them when x is even.
+inline std::string RoundedRootFault(const ExactQuadratic& q, Extended x, int wanted) {
+    if (!IsFinite(x)) return "not finite";
+    const Extended below = Neighbour(x, false);
+    const Extended above = Neighbour(x, true);
+    if (!IsFinite(below) || !IsFinite(above)) return "at the end of the range";
+    const Rational at = ValueOf(x);
+    const Rational low = Half(at + ValueOf(below));
+    const Rational high = Half(at + ValueOf(above));
+    const bool even = (FieldsOf(x).significand & 1) == 0;
+    const int found = RootsRoundingInto(q, low, high, even);
+    if (found >= wanted) return {};
+    if (found == 0) {
+        // Would a root round here if ties went the other way?
+        return RootsRoundingInto(q, low, high, true) > 0
+                   ? "odd on a tie"
+                   : "no root within half a unit in the last place";
+    }
+    return "the other root rounds elsewhere";
 }
 
 // Empty when count, x1 and x2 answer the quadratic: the count is exact, each
 // solution is rounded correctly, and x1, with +sqrt(D), is the larger one
-// when a > 0.
+// when a > 0. Two equal solutions must be both roots rounded to one value;
+// two different ones must each be a root rounded.
 inline std::string SolutionFault(const ExactQuadratic& q, int count, Extended x1, Extended x2) {
     const int expected = q.Count();
     if (count != expected) {
         return "count " + std::to_string(count) + " instead of " + std::to_string(expected);
     }
     if (count == 0) return {};
-    // A double root touches zero without a change of sign.
-    const bool shared = count == 1 || x1 == x2;
-    std::string fault = RoundedRootFault(q, x1, shared);
-    if (!fault.empty()) return (count == 1 ? "x: " : "x1: ") + fault;
-    if (count == 1) return {};
-    fault = RoundedRootFault(q, x2, shared);
+    if (count == 1) {
+        const std::string fault = RoundedRootFault(q, x1, 1);
+        return fault.empty() ? fault : "x: " + fault;
+    }
+    if (x1 == x2) {
+        const std::string fault = RoundedRootFault(q, x1, 2);
+        return fault.empty() ? fault : "x1 = x2: " + fault;
+    }
+    std::string fault = RoundedRootFault(q, x1, 1);
+    if (!fault.empty()) return "x1: " + fault;
+    fault = RoundedRootFault(q, x2, 1);
     if (!fault.empty()) return "x2: " + fault;
     if (Sign(q.a) > 0 ? x1 < x2 : x1 > x2) return "x1 and x2 swapped";
     return {};
