@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "numbers/Contract.h"
 #include "numbers/Multiprecision.h"
 #include "numbers/NumberGrammar.h"
 
@@ -87,19 +88,21 @@ constexpr mpfr_exp_t kExtendedEmax = 16384;
 constexpr mpfr_prec_t kSignificandBits = 64;
 constexpr int kTopBit = kSignificandBits - 1;
 
-// MPFR's exponent range is process-wide: narrowed only for the final rounding.
-class ExtendedExponentRange {
+// MPFR's exponent range belongs to the thread, and the caller may have set
+// it to anything: set for a while, then given back.
+class ExponentRange {
   public:
-    ExtendedExponentRange() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
-        mpfr_set_emin(kExtendedEmin);
-        mpfr_set_emax(kExtendedEmax);
+    ExponentRange(mpfr_exp_t emin, mpfr_exp_t emax)
+        : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
+        mpfr_set_emin(emin);
+        mpfr_set_emax(emax);
     }
-    ~ExtendedExponentRange() {
+    ~ExponentRange() {
         mpfr_set_emin(emin_);
         mpfr_set_emax(emax_);
     }
-    ExtendedExponentRange(const ExtendedExponentRange&) = delete;
-    ExtendedExponentRange& operator=(const ExtendedExponentRange&) = delete;
+    ExponentRange(const ExponentRange&) = delete;
+    ExponentRange& operator=(const ExponentRange&) = delete;
 
   private:
     mpfr_exp_t emin_;
@@ -111,7 +114,7 @@ class ExtendedExponentRange {
 // a double rounding.
 Extended ToExtended(mpfr_ptr rounded, int ternary) {
     {
-        const ExtendedExponentRange range;
+        const ExponentRange range(kExtendedEmin, kExtendedEmax);
         ternary = mpfr_check_range(rounded, ternary, MPFR_RNDN);
         mpfr_subnormalize(rounded, ternary, MPFR_RNDN);
     }
@@ -175,6 +178,40 @@ void RationalRoots(const Equation& equation, ExactRoots& roots) {
 constexpr mpfr_prec_t kErrorMargin = 5;
 constexpr mpfr_prec_t kStartPrecision = 128;
 
+// A working precision at which every rounding below is decided, so the
+// doubling stops there at the latest. An approximation y with EXP(y) = E
+// lies within 2^(E - precision + 4) of its root r; mpfr_can_round, told of
+// twice that, succeeds once no rounding boundary m lies within
+// 2^(E - precision + 6) of r. The boundaries are the midpoints between 64-bit
+// values and, at the denormal edge, those values too. Roots far outside the
+// 80-bit range are not rounded this way, so -16447 < E <= 16385 and every
+// boundary is a multiple of 2^-k with k = max(0, 67 - E), E + 2k <= 16580.
+// m is rational and r is not, so q(m) = A m^2 + B m + C is not 0, and
+// 2^2k q(m) is an integer: |q(m)| >= 2^-2k. With the other root s,
+// |q(m)| = |A| |m - r| |m - s|: either |m - r| >= |r - s| = sqrt(D) / |A|
+// >= 2^-bits(A), or |m - s| <= 2 |r - s| and |m - r| >= |q(m)| / (2 sqrt(D))
+// >= 2^-(2k + 1 + bits(D) / 2). A precision of E + 2k + 7 + bits(D) / 2 +
+// bits(A) therefore decides every rounding, and at the bound below the
+// approximation's own rounding is the root's.
+constexpr mpfr_prec_t kRangeSlack = 16600;
+
+mpfr_prec_t PrecisionBound(const Equation& equation) {
+    const auto bits = [](mpz_srcptr value) {
+        return static_cast<mpfr_prec_t>(mpz_sizeinbase(value, 2));
+    };
+    return kRangeSlack + (bits(equation.D.get()) + 1) / 2 + bits(equation.A.get());
+}
+
+// In the widest exponent range nothing the solver computes overflows or
+// underflows: that would take integers far beyond what GMP can hold. A NaN
+// or an infinity here is a fault of this file, and rounding it would give a
+// wrong answer.
+void RequireRegular(mpfr_srcptr x) {
+    if (!mpfr_regular_p(x)) {
+        WurzelixContractBroken("mpfr_regular_p(approximation)", __FILE__, __LINE__);
+    }
+}
+
 // The irrational solutions, by the form that subtracts nothing: with
 // t = -(B + sign(B) sqrt(D)) / 2 they are t / A and C / t.
 void Approximate(const Equation& equation, mpfr_prec_t precision, Real& x1, Real& x2) {
@@ -210,27 +247,48 @@ void Approximate(const Equation& equation, mpfr_prec_t precision, Real& x1, Real
 
 // An irrational number never lies on a rounding boundary, so more precision
 // always settles it; rounding toward zero at 65 bits decides both the
-// rounding to nearest at 64 bits and its direction.
-bool TryRound(Real& approximation, mpfr_prec_t precision, Extended& result) {
-    if (!mpfr_can_round(approximation.get(), precision - kErrorMargin, MPFR_RNDN, MPFR_RNDZ,
-                        kSignificandBits + 1)) {
+// rounding to nearest at 64 bits and its direction. At the precision bound
+// (settled) it is decided without asking. A root at least twice the largest
+// finite value, or below a quarter of the smallest denormal, needs no
+// precision: it is an infinity or a zero.
+bool TryRound(const Real& approximation, mpfr_prec_t precision, bool settled, Extended& result) {
+    mpfr_srcptr y = approximation.get();
+    RequireRegular(y);
+    const bool negative = mpfr_signbit(y) != 0;
+    const mpfr_exp_t exponent = mpfr_get_exp(y);
+    if (exponent > kExtendedEmax + 1) {
+        result =
+            ExtendedFromFields(negative, kExtendedInfiniteExponent, std::uint64_t{1} << kTopBit);
+        return true;
+    }
+    if (exponent < kExtendedEmin - 2) {
+        result = ExtendedFromFields(negative, 0, 0);
+        return true;
+    }
+    if (!settled &&
+        !mpfr_can_round(y, precision - kErrorMargin, MPFR_RNDN, MPFR_RNDZ, kSignificandBits + 1)) {
         return false;
     }
     Real rounded(kSignificandBits);
-    const int ternary = mpfr_set(rounded.get(), approximation.get(), MPFR_RNDN);
+    const int ternary = mpfr_set(rounded.get(), y, MPFR_RNDN);
     result = ToExtended(rounded.get(), ternary);
     return true;
 }
 
 void IrrationalRoots(const Equation& equation, ExactRoots& roots) {
+    const mpfr_prec_t bound = PrecisionBound(equation);
     bool haveX1 = false;
     bool haveX2 = false;
-    for (mpfr_prec_t precision = kStartPrecision; !(haveX1 && haveX2); precision *= 2) {
+    for (mpfr_prec_t precision = std::min(kStartPrecision, bound);;
+         precision = std::min(2 * precision, bound)) {
         Real x1(precision);
         Real x2(precision);
         Approximate(equation, precision, x1, x2);
-        haveX1 = haveX1 || TryRound(x1, precision, roots.x1);
-        haveX2 = haveX2 || TryRound(x2, precision, roots.x2);
+        const bool settled = precision == bound;
+        haveX1 = haveX1 || TryRound(x1, precision, settled, roots.x1);
+        haveX2 = haveX2 || TryRound(x2, precision, settled, roots.x2);
+        roots.workingPrecision = precision;
+        if (haveX1 && haveX2) return;
     }
 }
 
@@ -238,6 +296,9 @@ std::optional<ExactRoots> Solve(const Decimal& a, const Decimal& b, const Decima
     if (mpz_sgn(a.digits.get()) == 0) {
         return std::nullopt;
     }
+    // Whatever range the caller works in: in the widest one no integer GMP
+    // can hold overflows, and the final rounding narrows it for itself.
+    const ExponentRange widest(mpfr_get_emin_min(), mpfr_get_emax_max());
     Equation equation;
     ToCommonScale({&a, &b, &c}, equation);
     ExactRoots roots;

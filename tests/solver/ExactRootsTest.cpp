@@ -7,11 +7,13 @@
 // nearly double and rational roots.
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -85,6 +87,15 @@ Coefficient RandomCoefficient(std::mt19937_64& random, int maxDigits, int maxExp
     const int size = static_cast<int>(digits.size());
     std::uniform_int_distribution<int> fraction(std::max(0, size - 300), size);
     return Decimal((random() & 1) != 0, digits, fraction(random), exponent(random), separator);
+}
+
+// The ten bytes as sign and exponent, then significand, in hexadecimal.
+std::string Pattern(Extended x) {
+    const ExtendedFields f = FieldsOf(x);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04X:%016llX", (f.negative ? 0x8000u : 0u) | f.biasedExponent,
+                  static_cast<unsigned long long>(f.significand));
+    return text;
 }
 
 Coefficient One(char separator) {
@@ -238,6 +249,47 @@ TEST_F(ExactRootsTest, CheckSeesALostRoot) {
                                ValueOfAcceptedText(row.c, ',')};
         const std::string fault = SolutionFault(q, 2, row.x1, row.x2);
         EXPECT_EQ(fault.empty(), row.answers) << row.what << ": " << fault;
+    }
+}
+
+// MPFR's exponent range belongs to the thread, and a caller may have narrowed
+// it, as the tests' exact models do while they round. The solver must answer
+// the same under any range and hand the caller's range back.
+// 1E-4999 x^2 + 3x + 1 has one root near -1/3 and one near -3E4999, beyond
+// the largest finite value (about 1.19E4932), so minus infinity; on the
+// common scale its discriminant is 9E9998 - 4E4999, far beyond the 80-bit
+// range. 1E-4999 x^2 + x has the roots 0 and -1E4999 exactly.
+TEST_F(ExactRootsTest, AnswersUnderTheCallersExponentRange) {
+    const mpfr_exp_t emin = mpfr_get_emin();
+    const mpfr_exp_t emax = mpfr_get_emax();
+    struct Range {
+        const char* what;
+        mpfr_exp_t emin, emax;
+    } const ranges[] = {
+        {"MPFR's default range", emin, emax},
+        {"the 80-bit range", -16444, 16384},
+        {"a narrow range", -100, 100},
+    };
+    const ExactQuadratic q{ValueOfAcceptedText("1E-4999", ','), ValueOfAcceptedText("3", ','),
+                           ValueOfAcceptedText("1", ',')};
+    for (const Range& range : ranges) {
+        mpfr_set_emin(range.emin);
+        mpfr_set_emax(range.emax);
+        const auto irrational = SolveAbcExactly("1E-4999", "3", "1", ',');
+        const auto rational = SolveAbcExactly("1E-4999", "1", "0", ',');
+        const mpfr_exp_t eminAfter = mpfr_get_emin();
+        const mpfr_exp_t emaxAfter = mpfr_get_emax();
+        mpfr_set_emin(emin);
+        mpfr_set_emax(emax);
+        EXPECT_EQ(eminAfter, range.emin) << range.what;
+        EXPECT_EQ(emaxAfter, range.emax) << range.what;
+        ASSERT_TRUE(irrational.has_value() && rational.has_value()) << range.what;
+        EXPECT_EQ(irrational->count, 2) << range.what;
+        EXPECT_EQ(RoundedRootFault(q, irrational->x1, 1), "") << range.what;
+        EXPECT_EQ(Pattern(irrational->x2), "FFFF:8000000000000000") << range.what;
+        EXPECT_EQ(rational->count, 2) << range.what;
+        EXPECT_EQ(Pattern(rational->x1), "0000:0000000000000000") << range.what;
+        EXPECT_EQ(Pattern(rational->x2), "FFFF:8000000000000000") << range.what;
     }
 }
 
