@@ -85,6 +85,8 @@ void ToCommonScale(const std::array<const Decimal*, 3>& coefficients, Equation& 
 // and the largest finite value e = 16384.
 constexpr mpfr_exp_t kExtendedEmin = -16444;
 constexpr mpfr_exp_t kExtendedEmax = 16384;
+// The smallest normal value 2^-16382 in the same terms.
+constexpr mpfr_exp_t kNormalEmin = -16381;
 constexpr mpfr_prec_t kSignificandBits = 64;
 constexpr int kTopBit = kSignificandBits - 1;
 
@@ -246,11 +248,14 @@ void Approximate(const Equation& equation, mpfr_prec_t precision, Real& x1, Real
 }
 
 // An irrational number never lies on a rounding boundary, so more precision
-// always settles it; rounding toward zero at 65 bits decides both the
-// rounding to nearest at 64 bits and its direction. At the precision bound
-// (settled) it is decided without asking. A root at least twice the largest
-// finite value, or below a quarter of the smallest denormal, needs no
-// precision: it is an infinity or a zero.
+// always settles it. A normal result needs only the rounding to nearest at
+// 64 bits, so only the midpoints between 64-bit values matter; a root close
+// to a 64-bit value itself settles as quickly as any other. At the denormal
+// edge the final rounding to fewer bits also needs the direction of the
+// first (its ternary), so there rounding toward zero at 65 bits decides
+// both. At the precision bound (settled) it is decided without asking. A
+// root at least twice the largest finite value, or below a quarter of the
+// smallest denormal, needs no precision: it is an infinity or a zero.
 bool TryRound(const Real& approximation, mpfr_prec_t precision, bool settled, Extended& result) {
     mpfr_srcptr y = approximation.get();
     RequireRegular(y);
@@ -265,8 +270,14 @@ bool TryRound(const Real& approximation, mpfr_prec_t precision, bool settled, Ex
         result = ExtendedFromFields(negative, 0, 0);
         return true;
     }
-    if (!settled &&
-        !mpfr_can_round(y, precision - kErrorMargin, MPFR_RNDN, MPFR_RNDZ, kSignificandBits + 1)) {
+    // At least 2^-16380 in magnitude, the root is normal (and the rounding
+    // to nearest decides an overflow as well).
+    const bool normal = exponent > kNormalEmin + 1;
+    const bool decided =
+        normal ? mpfr_can_round(y, precision - kErrorMargin, MPFR_RNDN, MPFR_RNDN, kSignificandBits)
+               : mpfr_can_round(y, precision - kErrorMargin, MPFR_RNDN, MPFR_RNDZ,
+                                kSignificandBits + 1);
+    if (!settled && !decided) {
         return false;
     }
     Real rounded(kSignificandBits);

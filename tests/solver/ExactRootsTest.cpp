@@ -293,4 +293,21 @@ TEST_F(ExactRootsTest, AnswersUnderTheCallersExponentRange) {
     }
 }
 
+// a = 10^-1000001, b = c = 1: x1 = -2c / (b + sqrt(b^2 - 4ac)) = -1 - a - 2a^2
+// - ..., which lies 10^-1000001 beyond -1, far inside the half unit 2^-64 by
+// which -1 rounds, so -1 (BFFF:8000000000000000); x2 is about -1/a =
+// -10^1000001, minus infinity. A root that close to a representable value,
+// but not to a midpoint, needs no more precision than any other: rounding to
+// nearest asks only on which side of a midpoint it lies. The coefficients
+// have 3.3 million bits; the first working precision decides.
+TEST_F(ExactRootsTest, RootNearARepresentableValueSettlesAtOnce) {
+    const std::string a = "0," + std::string(1000000, '0') + "1";
+    const auto solved = SolveAbcExactly(a, "1", "1", ',');
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->count, 2);
+    EXPECT_EQ(Pattern(solved->x1), "BFFF:8000000000000000");
+    EXPECT_EQ(Pattern(solved->x2), "FFFF:8000000000000000");
+    EXPECT_LT(solved->workingPrecision, 1000);
+}
+
 }  // namespace
