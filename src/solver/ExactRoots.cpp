@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "numbers/Contract.h"
@@ -45,12 +46,30 @@ bool ReadExactly(std::string_view text, char separator, Decimal& value) {
 
 // Integers A, B, C with the same ratios as a, b, c: each times 10^-m, m the
 // smallest exponent among the nonzero ones. The solutions stay the same and
-// the discriminant keeps its sign.
+// the discriminant keeps its sign. The discriminant is kept as R x 100^h:
+// its power of ten stays out of the products, so that the zeros of a text
+// like 0,000...01 cost no multiplication of their own.
 struct Equation {
     Integer A;
     Integer B;
     Integer C;
-    Integer D;  // B^2 - 4AC
+    Integer R;  // B^2 - 4AC = R x 100^h
+    unsigned long h = 0;
+};
+
+// 10^n for the few n that one solve needs, each computed once.
+class PowersOfTen {
+  public:
+    mpz_srcptr Get(unsigned long n) {
+        const auto [place, added] = powers_.try_emplace(n);
+        if (added) {
+            mpz_ui_pow_ui(place->second.get(), 10, n);
+        }
+        return place->second.get();
+    }
+
+  private:
+    std::map<unsigned long, Integer> powers_;
 };
 
 void ToCommonScale(const std::array<const Decimal*, 3>& coefficients, Equation& equation) {
@@ -62,22 +81,45 @@ void ToCommonScale(const std::array<const Decimal*, 3>& coefficients, Equation& 
             any = true;
         }
     }
+    PowersOfTen powers;
     const std::array<mpz_ptr, 3> targets{equation.A.get(), equation.B.get(), equation.C.get()};
-    Integer power;
+    std::array<unsigned long, 3> scale{};
     for (std::size_t i = 0; i < 3; ++i) {
         const Decimal& value = *coefficients[i];
         if (mpz_sgn(value.digits.get()) == 0) {
             mpz_set_ui(targets[i], 0);
             continue;
         }
-        mpz_ui_pow_ui(power.get(), 10, static_cast<unsigned long>(value.exponent - smallest));
-        mpz_mul(targets[i], value.digits.get(), power.get());
+        scale[i] = static_cast<unsigned long>(value.exponent - smallest);
+        mpz_mul(targets[i], value.digits.get(), powers.Get(scale[i]));
     }
-    Integer fourAC;
-    mpz_mul(equation.D.get(), equation.B.get(), equation.B.get());
-    mpz_mul(fourAC.get(), equation.A.get(), equation.C.get());
-    mpz_mul_2exp(fourAC.get(), fourAC.get(), 2);
-    mpz_sub(equation.D.get(), equation.D.get(), fourAC.get());
+    // With A = a' 10^i, B = b' 10^j, C = c' 10^k (a', b', c' the digits):
+    // B^2 - 4AC = b'^2 10^2j - 4a'c' 10^(i+k), and the smaller power of ten
+    // comes out of both terms.
+    Integer square;
+    Integer product;
+    mpz_mul(square.get(), coefficients[1]->digits.get(), coefficients[1]->digits.get());
+    mpz_mul(product.get(), coefficients[0]->digits.get(), coefficients[2]->digits.get());
+    mpz_mul_2exp(product.get(), product.get(), 2);
+    const bool hasSquare = mpz_sgn(square.get()) != 0;
+    const bool hasProduct = mpz_sgn(product.get()) != 0;
+    const unsigned long squarePower = 2 * scale[1];
+    const unsigned long productPower = scale[0] + scale[2];
+    const unsigned long common = hasSquare && hasProduct ? std::min(squarePower, productPower)
+                                 : hasSquare             ? squarePower
+                                 : hasProduct            ? productPower
+                                                         : 0;
+    if (hasSquare) {
+        mpz_mul(square.get(), square.get(), powers.Get(squarePower - common));
+    }
+    if (hasProduct) {
+        mpz_mul(product.get(), product.get(), powers.Get(productPower - common));
+    }
+    mpz_sub(equation.R.get(), square.get(), product.get());
+    if (common % 2 != 0) {
+        mpz_mul_ui(equation.R.get(), equation.R.get(), 10);
+    }
+    equation.h = common / 2;
 }
 
 // MPFR's exponent range of the 80-bit format at precision 64: MPFR writes a
@@ -163,7 +205,12 @@ void RationalRoots(const Equation& equation, ExactRoots& roots) {
     Integer s;
     Integer twoA;
     Integer numerator;
-    mpz_sqrt(s.get(), equation.D.get());
+    mpz_sqrt(s.get(), equation.R.get());
+    if (equation.h != 0) {
+        Integer power;
+        mpz_ui_pow_ui(power.get(), 10, equation.h);
+        mpz_mul(s.get(), s.get(), power.get());
+    }
     mpz_mul_2exp(twoA.get(), equation.A.get(), 1);
     mpz_sub(numerator.get(), s.get(), equation.B.get());
     roots.x1 = RoundQuotient(numerator.get(), twoA.get());
@@ -173,9 +220,11 @@ void RationalRoots(const Equation& equation, ExactRoots& roots) {
 }
 
 // The approximations below are each within 8 x 2^-precision of their root,
-// relative to it: A, B, C and D are rounded once each, sqrt(D) once more,
-// |B| + sqrt(D) adds two positive numbers and rounds, and each root is one
-// more rounded quotient. In absolute terms that is less than
+// relative to it: A, B, C and R are rounded once each, sqrt(R) once more,
+// 10^h once and sqrt(D) = sqrt(R) x 10^h once more (3.5 units), |B| +
+// sqrt(D) adds two positive numbers and rounds (4.5), and each root is one
+// more rounded quotient with a rounded operand (6.5, and less than 8 with
+// the higher-order terms). In absolute terms that is less than
 // 2^(EXP(x) - precision + 4), with EXP(x) the exponent of the approximation.
 constexpr mpfr_prec_t kErrorMargin = 5;
 constexpr mpfr_prec_t kStartPrecision = 128;
@@ -201,7 +250,10 @@ mpfr_prec_t PrecisionBound(const Equation& equation) {
     const auto bits = [](mpz_srcptr value) {
         return static_cast<mpfr_prec_t>(mpz_sizeinbase(value, 2));
     };
-    return kRangeSlack + (bits(equation.D.get()) + 1) / 2 + bits(equation.A.get());
+    // bits(D) <= bits(R) + bits(100^h), and log2(10) < 3.322.
+    const mpfr_prec_t bitsD =
+        bits(equation.R.get()) + static_cast<mpfr_prec_t>(2 * equation.h) * 3322 / 1000 + 1;
+    return kRangeSlack + (bitsD + 1) / 2 + bits(equation.A.get());
 }
 
 // In the widest exponent range nothing the solver computes overflows or
@@ -225,8 +277,13 @@ void Approximate(const Equation& equation, mpfr_prec_t precision, Real& x1, Real
     mpfr_set_z(A.get(), equation.A.get(), MPFR_RNDN);
     mpfr_set_z(B.get(), equation.B.get(), MPFR_RNDN);
     mpfr_set_z(C.get(), equation.C.get(), MPFR_RNDN);
-    mpfr_set_z(root.get(), equation.D.get(), MPFR_RNDN);
+    mpfr_set_z(root.get(), equation.R.get(), MPFR_RNDN);
     mpfr_sqrt(root.get(), root.get(), MPFR_RNDN);
+    if (equation.h != 0) {
+        Real power(precision);
+        mpfr_ui_pow_ui(power.get(), 10, equation.h, MPFR_RNDN);
+        mpfr_mul(root.get(), root.get(), power.get(), MPFR_RNDN);
+    }
     const int sign = mpz_sgn(equation.B.get());
     if (sign == 0) {
         mpfr_div(x1.get(), root.get(), A.get(), MPFR_RNDN);
@@ -313,7 +370,7 @@ std::optional<ExactRoots> Solve(const Decimal& a, const Decimal& b, const Decima
     Equation equation;
     ToCommonScale({&a, &b, &c}, equation);
     ExactRoots roots;
-    const int sign = mpz_sgn(equation.D.get());
+    const int sign = mpz_sgn(equation.R.get());
     if (sign < 0) {
         roots.count = 0;
     } else if (sign == 0) {
@@ -325,7 +382,8 @@ std::optional<ExactRoots> Solve(const Decimal& a, const Decimal& b, const Decima
         roots.x1 = RoundQuotient(minusB.get(), twoA.get());
     } else {
         roots.count = 2;
-        if (mpz_perfect_square_p(equation.D.get())) {
+        // 100^h is a square, so D is one exactly when R is.
+        if (mpz_perfect_square_p(equation.R.get())) {
             RationalRoots(equation, roots);
         } else {
             IrrationalRoots(equation, roots);
