@@ -169,17 +169,22 @@ Extended ToExtended(mpfr_ptr rounded, int ternary) {
     if (mpfr_inf_p(rounded)) {
         return ExtendedFromFields(negative, kExtendedInfiniteExponent, std::uint64_t{1} << kTopBit);
     }
-    // rounded = significand x 2^exponent with 2^63 <= |significand| < 2^64.
+    // rounded = significand x 2^exponent with 2^63 <= |significand| < 2^64:
+    // at precision 64 the significand fills exactly the one word it is
+    // exported into.
+    WURZELIX_ASSERT(mpfr_get_prec(rounded) == kSignificandBits);
     Integer significand;
     const long exponent = mpfr_get_z_2exp(significand.get(), rounded);
+    WURZELIX_ASSERT(mpz_sizeinbase(significand.get(), 2) == kSignificandBits);
     std::uint64_t bits = 0;
-    std::size_t words = 0;
-    mpz_export(&bits, &words, -1, sizeof bits, 0, 0, significand.get());
+    mpz_export(&bits, nullptr, -1, sizeof bits, 0, 0, significand.get());
     const long biased = exponent + kTopBit + kExtendedExponentBias;
     if (biased >= 1) {
         return ExtendedFromFields(negative, static_cast<std::uint16_t>(biased), bits);
     }
-    // A denormal: the bits below its last place are zero after the rounding.
+    // A denormal: the bits below its last place are zero after the rounding,
+    // which leaves at least the smallest one.
+    WURZELIX_ASSERT(1 - biased < kSignificandBits);
     return ExtendedFromFields(negative, 0, bits >> (1 - biased));
 }
 
