@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -336,6 +337,36 @@ TEST(PortableExtended, WideDivisionChecksItsContract) {
     volatile std::uint64_t two = 2;
     EXPECT_DEATH(DivideWide(0, 1, zero, remainder), "contract broken: divisor != 0");
     EXPECT_DEATH(DivideWide(two, 0, two, remainder), "contract broken: high < divisor");
+}
+
+// The ten bytes in memory order, little-endian on every host: -1.5 is
+// 1.1b x 2^0, so significand C000000000000000 (bytes 0-7, lowest first) and
+// sign and exponent BFFF (bytes 8-9); a pattern with distinct bytes shows
+// each byte's place. Where long double is the x87's own format, its bytes
+// in memory are the reference.
+TEST(PortableExtended, TenBytePatternIsLittleEndian) {
+    struct Row {
+        unsigned char bytes[kExtendedBytes];
+        ExtendedFields fields;
+    } const rows[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xBF}, {true, 0x3FFF, 0xC000000000000000}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 0x0A}, {false, 0x0A09, 0x0807060504030201}},
+    };
+    for (const Row& row : rows) {
+        const ExtendedFields fields = FieldsFromBytes(row.bytes);
+        EXPECT_EQ(fields.negative, row.fields.negative);
+        EXPECT_EQ(fields.biasedExponent, row.fields.biasedExponent);
+        EXPECT_EQ(fields.significand, row.fields.significand);
+        unsigned char bytes[kExtendedBytes] = {};
+        BytesFromFields(row.fields, bytes);
+        EXPECT_EQ(std::memcmp(bytes, row.bytes, kExtendedBytes), 0);
+    }
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        const long double minusOneAndAHalf = -1.5L;
+        unsigned char bytes[sizeof(long double)] = {};
+        std::memcpy(bytes, &minusOneAndAHalf, sizeof minusOneAndAHalf);
+        EXPECT_EQ(std::memcmp(bytes, rows[0].bytes, kExtendedBytes), 0);
+    }
 }
 
 }  // namespace
