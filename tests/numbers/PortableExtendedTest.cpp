@@ -369,4 +369,54 @@ TEST(PortableExtended, TenBytePatternIsLittleEndian) {
     }
 }
 
+// Generic code written for long double reads any member of numeric_limits;
+// each must be there and, where long double is the x87's format, say what
+// the compiler's own limits say for it.
+TEST(PortableExtended, LimitsAnswerAsTheX87LongDouble) {
+    if constexpr (std::numeric_limits<long double>::digits != 64) {
+        GTEST_SKIP() << "long double is not the x87 format here";
+    } else {
+        using L = std::numeric_limits<long double>;
+        using M = std::numeric_limits<P>;
+        EXPECT_EQ(M::is_specialized, L::is_specialized);
+        EXPECT_EQ(M::is_signed, L::is_signed);
+        EXPECT_EQ(M::is_integer, L::is_integer);
+        EXPECT_EQ(M::is_exact, L::is_exact);
+        EXPECT_EQ(M::has_infinity, L::has_infinity);
+        EXPECT_EQ(M::has_quiet_NaN, L::has_quiet_NaN);
+        EXPECT_EQ(M::has_signaling_NaN, L::has_signaling_NaN);
+        EXPECT_EQ(M::has_denorm, L::has_denorm);
+        EXPECT_EQ(M::has_denorm_loss, L::has_denorm_loss);
+        EXPECT_EQ(M::round_style, L::round_style);
+        EXPECT_EQ(M::is_iec559, L::is_iec559);
+        EXPECT_EQ(M::is_bounded, L::is_bounded);
+        EXPECT_EQ(M::is_modulo, L::is_modulo);
+        EXPECT_EQ(M::digits, L::digits);
+        EXPECT_EQ(M::digits10, L::digits10);
+        EXPECT_EQ(M::max_digits10, L::max_digits10);
+        EXPECT_EQ(M::radix, L::radix);
+        EXPECT_EQ(M::min_exponent, L::min_exponent);
+        EXPECT_EQ(M::min_exponent10, L::min_exponent10);
+        EXPECT_EQ(M::max_exponent, L::max_exponent);
+        EXPECT_EQ(M::max_exponent10, L::max_exponent10);
+        EXPECT_EQ(M::traps, L::traps);
+        EXPECT_EQ(M::tinyness_before, L::tinyness_before);
+        const auto bytes = [](long double value) {
+            unsigned char raw[sizeof value] = {};
+            std::memcpy(raw, &value, sizeof value);
+            const ExtendedFields f = FieldsFromBytes(raw);
+            return Shown(P::FromFields(f.negative, f.biasedExponent, f.significand));
+        };
+        EXPECT_EQ(Shown(M::min()), bytes(L::min()));
+        EXPECT_EQ(Shown(M::max()), bytes(L::max()));
+        EXPECT_EQ(Shown(M::lowest()), bytes(L::lowest()));
+        EXPECT_EQ(Shown(M::epsilon()), bytes(L::epsilon()));
+        EXPECT_EQ(Shown(M::round_error()), bytes(L::round_error()));
+        EXPECT_EQ(Shown(M::infinity()), bytes(L::infinity()));
+        EXPECT_EQ(Shown(M::quiet_NaN()), bytes(L::quiet_NaN()));
+        EXPECT_EQ(Shown(M::signaling_NaN()), bytes(L::signaling_NaN()));
+        EXPECT_EQ(Shown(M::denorm_min()), bytes(L::denorm_min()));
+    }
+}
+
 }  // namespace
