@@ -310,4 +310,87 @@ TEST_F(ExactRootsTest, RootNearARepresentableValueSettlesAtOnce) {
     EXPECT_LT(solved->workingPrecision, 1000);
 }
 
+// n x 2^e exactly, as a decimal text: 2^-k = 5^k x 10^-k.
+std::string DyadicText(mpz_srcptr n, long e) {
+    mpz_t value;
+    mpz_init_set(value, n);
+    std::size_t fraction = 0;
+    if (e >= 0) {
+        mpz_mul_2exp(value, value, static_cast<mp_bitcnt_t>(e));
+    } else {
+        mpz_t power;
+        mpz_init(power);
+        mpz_ui_pow_ui(power, 5, static_cast<unsigned long>(-e));
+        mpz_mul(value, value, power);
+        mpz_clear(power);
+        fraction = static_cast<std::size_t>(-e);
+    }
+    std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, value);
+    digits.resize(std::strlen(digits.c_str()));
+    mpz_clear(value);
+    if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
+    if (fraction == 0) return digits;
+    return digits.insert(digits.size() - fraction, 1, ',');
+}
+
+// Roots that lie exactly halfway between two 80-bit values at the ends of
+// the range, so that ties to even decide, each root r as n x 2^e:
+// - (2^65 - 1) 2^16319 = 2^16384 - 2^16319 lies halfway between the largest
+//   finite value (2^64 - 1) 2^16320 (7FFE:FFFFFFFFFFFFFFFF, odd) and
+//   2^16384, so it rounds to 2^16384, beyond the range: infinity.
+// - (2^65 - 3) 2^16319 lies halfway between (2^64 - 2) 2^16320 and
+//   (2^64 - 1) 2^16320 and goes to the even one; in [2^16383, 2^16384) the
+//   biased exponent is 16383 + 16383 = 7FFE.
+// - 3 x 2^-16446 = 1.5 units of the smallest denormal 2^-16445: halfway
+//   between the denormals 1 and 2, to the even 2.
+// - 2^-16446 = half the smallest denormal: halfway between 0 and 1 unit, to
+//   the even 0.
+// - (2^64 - 1) 2^-16446 = 2^-16382 - 2^-16446: halfway between the largest
+//   denormal (2^63 - 1) 2^-16445 (0000:7FFFFFFFFFFFFFFF, odd) and the
+//   smallest normal value 2^-16382, to the latter: 0001:8000000000000000.
+// Each root r comes from x^2 - r x = 0 (roots r and 0, as abc and as pq)
+// and from x^2 - r^2 = 0 (roots r and -r, negative patterns with the sign
+// bit 8000 set); a = 1 > 0, so x1 is the larger root.
+TEST_F(ExactRootsTest, TiesAtTheEndsOfTheRange) {
+    struct Row {
+        const char* what;
+        const char* n;  // decimal
+        long e;
+        const char* rounded;
+        const char* negated;
+    } const rows[] = {
+        {"(2^65 - 1) x 2^16319", "36893488147419103231", 16319, "7FFF:8000000000000000",
+         "FFFF:8000000000000000"},
+        {"(2^65 - 3) x 2^16319", "36893488147419103229", 16319, "7FFE:FFFFFFFFFFFFFFFE",
+         "FFFE:FFFFFFFFFFFFFFFE"},
+        {"1.5 x 2^-16445", "3", -16446, "0000:0000000000000002", "8000:0000000000000002"},
+        {"0.5 x 2^-16445", "1", -16446, "0000:0000000000000000", "8000:0000000000000000"},
+        {"2^-16382 - 2^-16446", "18446744073709551615", -16446, "0001:8000000000000000",
+         "8001:8000000000000000"},
+    };
+    const char* const zero = "0000:0000000000000000";
+    for (const Row& row : rows) {
+        mpz_t n;
+        mpz_init_set_str(n, row.n, 10);
+        const std::string r = "-" + DyadicText(n, row.e);  // b = p = -r
+        mpz_mul(n, n, n);
+        const std::string rSquared = "-" + DyadicText(n, 2 * row.e);  // c = -r^2
+        mpz_clear(n);
+        const auto abc = SolveAbcExactly("1", r, "0", ',');
+        const auto pq = SolvePqExactly(r, "0", ',');
+        const auto square = SolveAbcExactly("1", "0", rSquared, ',');
+        ASSERT_TRUE(abc.has_value() && pq.has_value() && square.has_value()) << row.what;
+        EXPECT_EQ(abc->count, 2) << row.what;
+        EXPECT_EQ(Pattern(abc->x1), row.rounded) << row.what;
+        EXPECT_EQ(Pattern(abc->x2), zero) << row.what;
+        EXPECT_EQ(pq->count, 2) << row.what;
+        EXPECT_EQ(Pattern(pq->x1), row.rounded) << row.what;
+        EXPECT_EQ(Pattern(pq->x2), zero) << row.what;
+        EXPECT_EQ(square->count, 2) << row.what;
+        EXPECT_EQ(Pattern(square->x1), row.rounded) << row.what;
+        EXPECT_EQ(Pattern(square->x2), row.negated) << row.what;
+    }
+}
+
 }  // namespace
