@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Contract.h"
+#include "Rounding.h"
 #include "WideDivision.h"
 
 namespace {
 
-using Wide = unsigned __int128;
+using rounding::Wide;
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
@@ -94,45 +96,24 @@ PortableExtended PropagateNaN(const Unpacked& a) {
     return PropagateNaN(a, a);
 }
 
-// The one rounding: m x 2^(exponent - 127) with bit 127 of m set, every
-// lower bit beyond the 128 folded into bit 0, rounded to nearest with ties
-// to even to 64 bits, or to fewer where the result is denormal.
+// Every result: m x 2^(exponent - 127) with bit 127 of m set and every bit
+// beyond the 128 jammed into bit 0, rounded to 64 bits, or to fewer where
+// the result is denormal, and packed with the overflow to infinity.
 PortableExtended RoundAndPack(bool negative, int exponent, Wide m) {
+    WURZELIX_ASSERT((m >> 127) != 0);
     const int biased = exponent + kExtendedExponentBias;
     if (biased >= kMinimumBiased) {
-        auto significand = static_cast<std::uint64_t>(m >> 64);
-        const auto rest = static_cast<std::uint64_t>(m);
-        int resultBiased = biased;
-        if (rest > kTopBit || (rest == kTopBit && (significand & 1) != 0)) {
-            if (++significand == 0) {
-                significand = kTopBit;
-                ++resultBiased;
-            }
-        }
+        const rounding::Significand rounded = rounding::RoundTo64Bits(m);
+        const int resultBiased = biased + (rounded.carried ? 1 : 0);
         if (resultBiased > kMaximumFiniteBiased) {
             return Infinity(negative);
         }
-        return Make(negative, resultBiased, significand);
+        return Make(negative, resultBiased, rounded.bits);
     }
-    // Denormal: 1 - biased more bits go below the last place.
-    const int shift = 64 + (kMinimumBiased - biased);
-    if (shift > 128) {
-        return Zero(negative);  // below half the smallest denormal
-    }
-    std::uint64_t significand = 0;
-    Wide rest = 0;
-    Wide half = 0;
-    if (shift == 128) {
-        rest = m;
-        half = Wide{1} << 127;
-    } else {
-        significand = static_cast<std::uint64_t>(m >> shift);
-        rest = m & ((Wide{1} << shift) - 1);
-        half = Wide{1} << (shift - 1);
-    }
-    if (rest > half || (rest == half && (significand & 1) != 0)) {
-        ++significand;
-    }
+    // Denormal: 1 - biased more bits go below the last place, all of them
+    // below half the smallest denormal once more than 128.
+    const auto significand =
+        static_cast<std::uint64_t>(rounding::RoundShiftRight(m, 64 + (kMinimumBiased - biased)));
     // Rounding up into bit 63 gives the smallest normal value.
     return Make(negative, (significand & kTopBit) != 0 ? kMinimumBiased : 0, significand);
 }
@@ -146,14 +127,8 @@ PortableExtended AddFinite(const Unpacked& x, const Unpacked& y) {
     // Two spare bits above for the carry, 62 below for alignment.
     constexpr int kLowSpare = 62;
     const Wide big = Wide{a.significand} << kLowSpare;
-    Wide small = Wide{b.significand} << kLowSpare;
-    const int distance = a.exponent - b.exponent;
-    if (distance >= 126) {
-        small = 1;
-    } else if (distance > 0) {
-        const bool sticky = (small & ((Wide{1} << distance) - 1)) != 0;
-        small = (small >> distance) | static_cast<Wide>(sticky);
-    }
+    const Wide small =
+        rounding::ShiftRightJam(Wide{b.significand} << kLowSpare, a.exponent - b.exponent);
     Wide sum = 0;
     if (a.negative == b.negative) {
         sum = big + small;
@@ -242,17 +217,16 @@ PortableExtended operator/(PortableExtended a, PortableExtended b) {
         return x.kind == Kind::kZero ? DefaultNaN() : Infinity(negative);
     }
     if (x.kind == Kind::kZero) return Zero(negative);
-    // The dividend as 65 bits at most, so that the quotient lies in [1, 2);
-    // two 64-bit quotient digits and the remainder's stickiness follow.
+    // The dividend as 65 bits at most, so that the quotient has exactly 64
+    // bits; the remainder tells the rounding what lies below them.
     const bool below = x.significand < y.significand;
     const Wide dividend = Wide{x.significand} << (below ? 64 : 63);
     std::uint64_t remainder = 0;
-    const std::uint64_t high =
+    const std::uint64_t quotient =
         DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
                    y.significand, remainder);
-    const std::uint64_t low = DivideWide(remainder, 0, y.significand, remainder);
-    const Wide quotient = (Wide{high} << 64) | low | static_cast<Wide>(remainder != 0);
-    return RoundAndPack(negative, x.exponent - y.exponent - (below ? 1 : 0), quotient);
+    const Wide m = (Wide{quotient} << 64) | rounding::FractionBits(remainder, y.significand);
+    return RoundAndPack(negative, x.exponent - y.exponent - (below ? 1 : 0), m);
 }
 
 PortableExtended Sqrt(PortableExtended a) {
@@ -311,16 +285,7 @@ PortableExtended::operator double() const {
     }
     // Normal results keep 53 bits; denormal ones fewer, down to none.
     const int dropped = 11 + (x.exponent < kLowestNormal ? kLowestNormal - x.exponent : 0);
-    if (dropped > 64) {
-        return std::bit_cast<double>(sign);
-    }
-    const Wide m = Wide{x.significand};
-    auto kept = static_cast<std::uint64_t>(m >> dropped);
-    const Wide rest = m & ((Wide{1} << dropped) - 1);
-    const Wide half = Wide{1} << (dropped - 1);
-    if (rest > half || (rest == half && (kept & 1) != 0)) {
-        ++kept;
-    }
+    const auto kept = static_cast<std::uint64_t>(rounding::RoundShiftRight(x.significand, dropped));
     // A carry out of the significand moves into the exponent field, up to
     // infinity; a denormal that rounds up to 2^52 becomes the smallest normal.
     const std::uint64_t bits = x.exponent < kLowestNormal

@@ -16,6 +16,7 @@
 
 #include "numbers/Multiprecision.h"
 #include "numbers/PortableExtended.h"
+#include "numbers/Rounding.h"
 #include "numbers/WideDivision.h"
 
 namespace {
@@ -416,6 +417,45 @@ TEST(PortableExtended, LimitsAnswerAsTheX87LongDouble) {
         EXPECT_EQ(Shown(M::quiet_NaN()), bytes(L::quiet_NaN()));
         EXPECT_EQ(Shown(M::signaling_NaN()), bytes(L::signaling_NaN()));
         EXPECT_EQ(Shown(M::denorm_min()), bytes(L::denorm_min()));
+    }
+}
+
+// The one rounding routine against GMP: m / 2^dropped to nearest, ties to
+// even, is floor(m / 2^dropped) plus one when twice the remainder exceeds
+// 2^dropped, or equals it with an odd floor; the jamming shift keeps the
+// floor and sets bit 0 when the remainder is not zero.
+TEST(PortableExtended, RoundingRoutineAgreesWithGmp) {
+    std::mt19937_64 random(3);
+    // A Wide as two 64-bit words, lowest first, and back.
+    const auto toGmp = [](rounding::Wide value, mpz_ptr out) {
+        const std::uint64_t words[2] = {static_cast<std::uint64_t>(value),
+                                        static_cast<std::uint64_t>(value >> 64)};
+        mpz_import(out, 2, -1, sizeof words[0], 0, 0, words);
+    };
+    const auto fromGmp = [](mpz_srcptr value) {
+        std::uint64_t words[2] = {};
+        mpz_export(words, nullptr, -1, sizeof words[0], 0, 0, value);
+        return (rounding::Wide{words[1]} << 64) | words[0];
+    };
+    Integer m, quotient, remainder, twice, unit;
+    for (int i = 0; i < 100000; ++i) {
+        // Short and long values, and ties: a tail of zeros below a one.
+        rounding::Wide value = (rounding::Wide{random()} << 64) | random();
+        value >>= random() % 128;
+        if (i % 4 == 0) value &= ~((rounding::Wide{1} << (random() % 128)) - 1);
+        const int dropped = static_cast<int>(random() % 132);
+        toGmp(value, m.get());
+        mpz_fdiv_q_2exp(quotient.get(), m.get(), static_cast<mp_bitcnt_t>(dropped));
+        mpz_fdiv_r_2exp(remainder.get(), m.get(), static_cast<mp_bitcnt_t>(dropped));
+        mpz_mul_2exp(twice.get(), remainder.get(), 1);
+        mpz_set_ui(unit.get(), 1);
+        mpz_mul_2exp(unit.get(), unit.get(), static_cast<mp_bitcnt_t>(dropped));
+        const int order = mpz_cmp(twice.get(), unit.get());
+        const bool up = order > 0 || (order == 0 && mpz_odd_p(quotient.get()));
+        const rounding::Wide floor = fromGmp(quotient.get());
+        const bool sticky = mpz_sgn(remainder.get()) != 0;
+        ASSERT_TRUE(rounding::RoundShiftRight(value, dropped) == floor + (up ? 1 : 0)) << i;
+        ASSERT_TRUE(rounding::ShiftRightJam(value, dropped) == (floor | (sticky ? 1 : 0))) << i;
     }
 }
 
