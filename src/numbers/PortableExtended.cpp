@@ -1,7 +1,6 @@
 #include "PortableExtended.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 #include "Contract.h"
@@ -161,12 +160,25 @@ PortableExtended Add(const Unpacked& a, const Unpacked& b) {
     return AddFinite(a, b);
 }
 
+// floor(sqrt(n)) for n in [2^126, 2^128), and n - root^2, on integers
+// alone: neither the host's floating point nor its rounding mode takes part.
 std::uint64_t IntegerSquareRoot(Wide n, Wide& remainder) {
-    // A double's estimate, one Newton step, then at most a step or two.
-    const double estimate = std::sqrt(static_cast<double>(n));
-    Wide root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-    root = (root + n / root) / 2;
+    WURZELIX_ASSERT((n >> 126) != 0);
+    // First s = floor(sqrt(h)) for the top half h in [2^62, 2^64). With
+    // u = h / 2^62 in [1, 4), sqrt(u) <= (1 + u) / 2, so the seed lies above
+    // sqrt(h), and Newton's steps fall from there to the floor, in
+    // [2^31, 2^32), where they stop falling.
+    const auto h = static_cast<std::uint64_t>(n >> 64);
+    std::uint64_t s = (std::uint64_t{1} << 30) + (h >> 32) + 1;
+    for (std::uint64_t next = (s + h / s) / 2; next < s; next = (s + h / s) / 2) {
+        s = next;
+    }
+    // s 2^32 <= sqrt(n) < (s + 1) 2^32: one Newton step from below leaves
+    // less than (2^32)^2 / (2 x 2^63) = 1 above sqrt(n); the floors of the
+    // step cost at most one more, which the checks set right.
     constexpr Wide kMaximum = ~std::uint64_t{0};
+    Wide root = Wide{s} << 32;
+    root = (root + n / root) / 2;
     if (root > kMaximum) root = kMaximum;
     while (root * root > n) --root;
     while (root < kMaximum && (root + 1) * (root + 1) <= n) ++root;

@@ -8,11 +8,13 @@
 #include <mpfr.h>
 
 #include <bit>
+#include <cfenv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "numbers/Multiprecision.h"
 #include "numbers/PortableExtended.h"
@@ -456,6 +458,43 @@ TEST(PortableExtended, RoundingRoutineAgreesWithGmp) {
         const bool sticky = mpz_sgn(remainder.get()) != 0;
         ASSERT_TRUE(rounding::RoundShiftRight(value, dropped) == floor + (up ? 1 : 0)) << i;
         ASSERT_TRUE(rounding::ShiftRightJam(value, dropped) == (floor | (sticky ? 1 : 0))) << i;
+    }
+}
+
+// Sqrt works on integers alone: under every rounding mode of the host it
+// gives MPFR's bits, also where its integer root is at the ends of its
+// range (significands 8000... and FFFF... at both exponent parities, so the
+// root of 2^126 and of nearly 2^128) and for exact squares.
+TEST(PortableExtended, SqrtIgnoresTheHostsRoundingMode) {
+    std::vector<P> operands;
+    for (const unsigned exponent : {16383u, 16384u, 1u, 2u, 0x7FFEu, 0x7FFDu}) {
+        for (const std::uint64_t significand :
+             {kTop, ~std::uint64_t{0}, kTop | 1, ~std::uint64_t{0} - 1}) {
+            operands.push_back(Make(exponent, significand));
+        }
+    }
+    operands.push_back(Make(0, 1));
+    operands.push_back(Make(0, ~std::uint64_t{0} >> 1));
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 2000; ++i) {
+        // k^2 for a 32-bit k is exact in 64 bits: its root is k.
+        const std::uint64_t k = (random() >> 32) | (std::uint64_t{1} << 31);
+        operands.push_back(P(k * k));
+        operands.push_back(Make(1 + static_cast<unsigned>(random() % 0x7FFE), random() | kTop));
+    }
+    // Whatever way the test ends, the next one rounds to nearest again.
+    struct Restore {
+        ~Restore() { std::fesetround(FE_TONEAREST); }
+    } const restore;
+    for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        for (const P a : operands) {
+            const P actual = Sqrt(a);
+            std::fesetround(FE_TONEAREST);
+            const P expected = Model(Op::kSqrt, a, a);
+            std::fesetround(mode);
+            ASSERT_EQ(Shown(actual), Shown(expected)) << Shown(a) << " in mode " << mode;
+        }
     }
 }
 
