@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Contract.h"
+#include "NaNPolicy.h"
 #include "Rounding.h"
 #include "WideDivision.h"
 
@@ -12,7 +13,6 @@ namespace {
 using rounding::Wide;
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr int kMinimumBiased = 1;
 constexpr std::uint16_t kMaximumFiniteBiased = 0x7FFE;
 
@@ -68,27 +68,21 @@ PortableExtended Zero(bool negative) {
 PortableExtended Infinity(bool negative) {
     return Make(negative, kExtendedInfiniteExponent, kTopBit);
 }
-// The "indefinite" an invalid operation gives with the fault masked.
+// The NaNs come from NaNPolicy.h.
 PortableExtended DefaultNaN() {
-    return Make(true, kExtendedInfiniteExponent, kTopBit | kQuietBit);
+    return PortableExtended::FromFields(nan_policy::kDefault);
 }
 
-// The NaN an operation with a NaN operand gives: a quiet one before a
-// signalling one, else the larger significand, else the positive one; each
-// quieted. Only called when a or b is a NaN.
+// Only called when a or b is a NaN.
 PortableExtended PropagateNaN(const Unpacked& a, const Unpacked& b) {
-    const auto quieted = [](const Unpacked& u) {
-        return Make(u.negative, kExtendedInfiniteExponent, u.significand | kQuietBit);
+    // Unpack leaves a NaN's sign and significand as they are; of another
+    // operand the policy needs only that it is no NaN.
+    const auto fields = [](const Unpacked& u) {
+        return u.kind == Kind::kNaN
+                   ? ExtendedFields{u.negative, kExtendedInfiniteExponent, u.significand}
+                   : ExtendedFields{};
     };
-    if (a.kind != Kind::kNaN) return quieted(b);
-    if (b.kind != Kind::kNaN) return quieted(a);
-    const bool aQuiet = (a.significand & kQuietBit) != 0;
-    const bool bQuiet = (b.significand & kQuietBit) != 0;
-    if (aQuiet != bQuiet) return quieted(aQuiet ? a : b);
-    if (a.significand != b.significand) {
-        return quieted(a.significand > b.significand ? a : b);
-    }
-    return quieted(a.negative ? b : a);
+    return PortableExtended::FromFields(nan_policy::Propagate(fields(a), fields(b)));
 }
 
 PortableExtended PropagateNaN(const Unpacked& a) {
@@ -276,17 +270,15 @@ PortableExtended::operator double() const {
     const Unpacked x = Unpack(Fields());
     const std::uint64_t sign = x.negative ? kTopBit : 0;
     constexpr std::uint64_t kExponentField = std::uint64_t{0x7FF} << 52;
-    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
     switch (x.kind) {
         case Kind::kZero:
             return std::bit_cast<double>(sign);
         case Kind::kInfinite:
             return std::bit_cast<double>(sign | kExponentField);
         case Kind::kNaN:
-            return std::bit_cast<double>(sign | kExponentField | (std::uint64_t{1} << 51) |
-                                         ((x.significand >> 11) & kFractionMask));
+            return std::bit_cast<double>(nan_policy::ToDouble(Fields()));
         case Kind::kUnsupported:
-            return std::bit_cast<double>(kTopBit | kExponentField | (std::uint64_t{1} << 51));
+            return std::bit_cast<double>(nan_policy::kDefaultDouble);
         case Kind::kFinite:
             break;
     }

@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "ExtendedFields.h"
+#include "NaNPolicy.h"
 
 class PortableExtended {
   public:
@@ -36,6 +37,9 @@ class PortableExtended {
         value.signExponent_ =
             static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (biasedExponent & 0x7FFFu));
         return value;
+    }
+    static constexpr PortableExtended FromFields(const ExtendedFields& fields) {
+        return FromFields(fields.negative, fields.biasedExponent, fields.significand);
     }
     constexpr ExtendedFields Fields() const {
         return {(signExponent_ & 0x8000u) != 0, static_cast<std::uint16_t>(signExponent_ & 0x7FFFu),
@@ -98,10 +102,8 @@ class PortableExtended {
         constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
         constexpr int kDoubleBias = 1023;
         if (exponent == 0x7FF) {
-            // A signalling NaN comes through quieted, as fld makes it.
-            const std::uint64_t quiet = fraction == 0 ? 0 : std::uint64_t{1} << 62;
-            return FromFields(negative, kExtendedInfiniteExponent,
-                              kIntegerBit | quiet | (fraction << 11));
+            return fraction == 0 ? FromFields(negative, kExtendedInfiniteExponent, kIntegerBit)
+                                 : FromFields(nan_policy::FromDouble(negative, fraction));
         }
         if (exponent == 0) {
             if (fraction == 0) {
@@ -165,10 +167,10 @@ class std::numeric_limits<PortableExtended> {
         return Make(kExtendedInfiniteExponent, kTop);
     }
     static constexpr PortableExtended quiet_NaN() noexcept {
-        return Make(kExtendedInfiniteExponent, kTop | (kTop >> 1));
+        return PortableExtended::FromFields(nan_policy::kQuiet);
     }
     static constexpr PortableExtended signaling_NaN() noexcept {
-        return Make(kExtendedInfiniteExponent, kTop | (kTop >> 2));
+        return PortableExtended::FromFields(nan_policy::kSignalling);
     }
     static constexpr PortableExtended denorm_min() noexcept { return Make(0, 1); }
 

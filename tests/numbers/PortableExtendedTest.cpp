@@ -283,6 +283,8 @@ TEST(PortableExtended, SpecialOperandsFollowTheX87) {
         {"signalling NaN is quieted", signalling * one, quietedSignalling},
         {"the quiet NaN before the signalling one", signalling + largerNaN, largerNaN},
         {"the larger significand", nan + largerNaN, largerNaN},
+        {"a number's larger significand does not count", P(1.75) * nan, nan},
+        {"nor does a signalling NaN's beside a number", signalling / P(-1.75), quietedSignalling},
         {"on equal significands the positive one", -nan / nan, nan},
         {"an unnormal is invalid", unnormal + one, indefinite},
         {"largest + largest", std::numeric_limits<P>::max() + std::numeric_limits<P>::max(), inf},
