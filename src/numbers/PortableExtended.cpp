@@ -299,28 +299,27 @@ PortableExtended::operator double() const {
     return std::bit_cast<double>(sign | bits);
 }
 
-int PortableExtended::Compare(PortableExtended a, PortableExtended b) {
+std::partial_ordering PortableExtended::Compare(PortableExtended a, PortableExtended b) {
     const Unpacked x = Unpack(a.Fields());
     const Unpacked y = Unpack(b.Fields());
     const auto unordered = [](const Unpacked& u) {
         return u.kind == Kind::kNaN || u.kind == Kind::kUnsupported;
     };
-    if (unordered(x) || unordered(y)) return 2;
-    if (x.kind == Kind::kZero && y.kind == Kind::kZero) return 0;
-    // Magnitude rank: zero, then finite by exponent and significand, then infinity.
-    const auto magnitudeOrder = [](const Unpacked& p, const Unpacked& q) {
-        const auto rank = [](const Unpacked& u) {
-            return u.kind == Kind::kZero ? 0 : u.kind == Kind::kFinite ? 1 : 2;
-        };
-        if (rank(p) != rank(q)) return rank(p) < rank(q) ? -1 : 1;
-        if (p.kind != Kind::kFinite) return 0;
-        if (p.exponent != q.exponent) return p.exponent < q.exponent ? -1 : 1;
-        if (p.significand != q.significand) return p.significand < q.significand ? -1 : 1;
-        return 0;
+    if (unordered(x) || unordered(y)) return std::partial_ordering::unordered;
+    // Zero, then finite values by exponent and significand, then infinity;
+    // a zero has no sign here.
+    const auto rank = [](const Unpacked& u) {
+        return u.kind == Kind::kZero ? 0 : u.kind == Kind::kFinite ? 1 : 2;
     };
     const bool xNegative = x.negative && x.kind != Kind::kZero;
     const bool yNegative = y.negative && y.kind != Kind::kZero;
-    if (xNegative != yNegative) return xNegative ? -1 : 1;
-    const int order = magnitudeOrder(x, y);
-    return xNegative ? -order : order;
+    if (xNegative != yNegative) {
+        return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    std::partial_ordering magnitude = rank(x) <=> rank(y);
+    if (magnitude == 0 && x.kind == Kind::kFinite) {
+        magnitude =
+            x.exponent != y.exponent ? x.exponent <=> y.exponent : x.significand <=> y.significand;
+    }
+    return xNegative ? 0 <=> magnitude : magnitude;
 }

@@ -9,6 +9,7 @@
 // which NaN operand comes through. Nothing here depends on `long double`.
 
 #include <bit>
+#include <compare>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -68,22 +69,15 @@ class PortableExtended {
     PortableExtended& operator/=(PortableExtended b) { return *this = *this / b; }
 
     // IEEE comparisons: a NaN (or a pattern the x87 rejects) is unordered,
-    // and the two zeros are equal.
+    // so that every one of <, <=, ==, >=, > is false for it, and the two
+    // zeros are equivalent.
+    friend std::partial_ordering operator<=>(PortableExtended a, PortableExtended b) {
+        return Compare(a, b);
+    }
     friend bool operator==(PortableExtended a, PortableExtended b) { return Compare(a, b) == 0; }
-    friend bool operator<(PortableExtended a, PortableExtended b) { return Compare(a, b) == -1; }
-    friend bool operator>(PortableExtended a, PortableExtended b) { return Compare(a, b) == 1; }
-    friend bool operator<=(PortableExtended a, PortableExtended b) {
-        const int order = Compare(a, b);
-        return order == -1 || order == 0;
-    }
-    friend bool operator>=(PortableExtended a, PortableExtended b) {
-        const int order = Compare(a, b);
-        return order == 1 || order == 0;
-    }
 
   private:
-    // -1, 0 or 1, or 2 for unordered.
-    static int Compare(PortableExtended a, PortableExtended b);
+    static std::partial_ordering Compare(PortableExtended a, PortableExtended b);
 
     static constexpr PortableExtended FromInteger(bool negative, std::uint64_t magnitude) {
         if (magnitude == 0) {

@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cfenv>
+#include <compare>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -311,6 +312,15 @@ TEST(PortableExtended, ComparisonsOrderAsIeee) {
     EXPECT_FALSE(nan < P(1) || nan > P(1) || nan <= P(1) || nan >= P(1));
     // A pseudo-denormal equals the smallest normal value.
     EXPECT_TRUE(Make(0, kTop) == std::numeric_limits<P>::min());
+    // The three-way comparison says so by its type: a partial ordering.
+    EXPECT_EQ(nan <=> P(1), std::partial_ordering::unordered);
+    EXPECT_EQ(P(1) <=> nan, std::partial_ordering::unordered);
+    EXPECT_EQ(Make(0x3FFF, 0x4000000000000000) <=> P(1), std::partial_ordering::unordered);
+    EXPECT_EQ(P(0) <=> -P(0), std::partial_ordering::equivalent);
+    EXPECT_EQ(P(-2) <=> P(-1), std::partial_ordering::less);
+    EXPECT_EQ(std::numeric_limits<P>::infinity() <=> std::numeric_limits<P>::max(),
+              std::partial_ordering::greater);
+    EXPECT_EQ(-denormal <=> -P(0), std::partial_ordering::less);
 }
 
 // A caller that tests the divisor and then divides in a loop: if the compiler
