@@ -13,6 +13,9 @@
 
 namespace {
 
+using multiprecision::Integer;
+using multiprecision::Real;
+
 // digits x 10^exponent, with the sign in digits and no trailing zero in them.
 struct Decimal {
     Integer digits;

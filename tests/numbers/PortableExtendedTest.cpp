@@ -24,6 +24,8 @@
 
 namespace {
 
+using multiprecision::Integer;
+using multiprecision::Real;
 using P = PortableExtended;
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr mpfr_prec_t kPrecision = 64;

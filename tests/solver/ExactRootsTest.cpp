@@ -29,6 +29,8 @@
 
 namespace {
 
+using multiprecision::Rational;
+
 // A decimal text of digits with the separator inserted and an exponent, with
 // the exact value it stands for.
 struct Coefficient {
