@@ -57,17 +57,14 @@ static_assert(std::numeric_limits<Extended>::digits == 64 &&
 
 inline ExtendedFields FieldsOf(Extended value) {
     unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &value, 10);
+    std::memcpy(bytes, &value, kExtendedBytes);
     return FieldsFromBytes(bytes);
 }
 
 inline Extended ExtendedFromFields(bool negative, std::uint16_t biasedExponent,
                                    std::uint64_t significand) {
     unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, 8);
-    const std::uint16_t signAndExponent =
-        static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (biasedExponent & 0x7FFFu));
-    std::memcpy(bytes + 8, &signAndExponent, 2);
+    BytesFromFields({negative, biasedExponent, significand}, bytes);
     Extended value;
     std::memcpy(&value, bytes, sizeof(Extended));
     return value;

@@ -1,17 +1,18 @@
 #include "PortableExtended.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
+#include "Contract.h"
+#include "NaNPolicy.h"
+#include "Rounding.h"
 #include "WideDivision.h"
 
 namespace {
 
-using Wide = unsigned __int128;
+using rounding::Wide;
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr int kMinimumBiased = 1;
 constexpr std::uint16_t kMaximumFiniteBiased = 0x7FFE;
 
@@ -67,72 +68,45 @@ PortableExtended Zero(bool negative) {
 PortableExtended Infinity(bool negative) {
     return Make(negative, kExtendedInfiniteExponent, kTopBit);
 }
-// The "indefinite" an invalid operation gives with the fault masked.
+// The NaNs come from NaNPolicy.h.
 PortableExtended DefaultNaN() {
-    return Make(true, kExtendedInfiniteExponent, kTopBit | kQuietBit);
+    return PortableExtended::FromFields(nan_policy::kDefault);
 }
 
-// The NaN an operation with a NaN operand gives: a quiet one before a
-// signalling one, else the larger significand, else the positive one; each
-// quieted. Only called when a or b is a NaN.
+// Only called when a or b is a NaN.
 PortableExtended PropagateNaN(const Unpacked& a, const Unpacked& b) {
-    const auto quieted = [](const Unpacked& u) {
-        return Make(u.negative, kExtendedInfiniteExponent, u.significand | kQuietBit);
+    // Unpack leaves a NaN's sign and significand as they are; of another
+    // operand the policy needs only that it is no NaN.
+    const auto fields = [](const Unpacked& u) {
+        return u.kind == Kind::kNaN
+                   ? ExtendedFields{u.negative, kExtendedInfiniteExponent, u.significand}
+                   : ExtendedFields{};
     };
-    if (a.kind != Kind::kNaN) return quieted(b);
-    if (b.kind != Kind::kNaN) return quieted(a);
-    const bool aQuiet = (a.significand & kQuietBit) != 0;
-    const bool bQuiet = (b.significand & kQuietBit) != 0;
-    if (aQuiet != bQuiet) return quieted(aQuiet ? a : b);
-    if (a.significand != b.significand) {
-        return quieted(a.significand > b.significand ? a : b);
-    }
-    return quieted(a.negative ? b : a);
+    return PortableExtended::FromFields(nan_policy::Propagate(fields(a), fields(b)));
 }
 
 PortableExtended PropagateNaN(const Unpacked& a) {
     return PropagateNaN(a, a);
 }
 
-// The one rounding: m x 2^(exponent - 127) with bit 127 of m set, every
-// lower bit beyond the 128 folded into bit 0, rounded to nearest with ties
-// to even to 64 bits, or to fewer where the result is denormal.
+// Every result: m x 2^(exponent - 127) with bit 127 of m set and every bit
+// beyond the 128 jammed into bit 0, rounded to 64 bits, or to fewer where
+// the result is denormal, and packed with the overflow to infinity.
 PortableExtended RoundAndPack(bool negative, int exponent, Wide m) {
+    WURZELIX_ASSERT((m >> 127) != 0);
     const int biased = exponent + kExtendedExponentBias;
     if (biased >= kMinimumBiased) {
-        auto significand = static_cast<std::uint64_t>(m >> 64);
-        const auto rest = static_cast<std::uint64_t>(m);
-        int resultBiased = biased;
-        if (rest > kTopBit || (rest == kTopBit && (significand & 1) != 0)) {
-            if (++significand == 0) {
-                significand = kTopBit;
-                ++resultBiased;
-            }
-        }
+        const rounding::Significand rounded = rounding::RoundTo64Bits(m);
+        const int resultBiased = biased + (rounded.carried ? 1 : 0);
         if (resultBiased > kMaximumFiniteBiased) {
             return Infinity(negative);
         }
-        return Make(negative, resultBiased, significand);
+        return Make(negative, resultBiased, rounded.bits);
     }
-    // Denormal: 1 - biased more bits go below the last place.
-    const int shift = 64 + (kMinimumBiased - biased);
-    if (shift > 128) {
-        return Zero(negative);  // below half the smallest denormal
-    }
-    std::uint64_t significand = 0;
-    Wide rest = 0;
-    Wide half = 0;
-    if (shift == 128) {
-        rest = m;
-        half = Wide{1} << 127;
-    } else {
-        significand = static_cast<std::uint64_t>(m >> shift);
-        rest = m & ((Wide{1} << shift) - 1);
-        half = Wide{1} << (shift - 1);
-    }
-    if (rest > half || (rest == half && (significand & 1) != 0)) {
-        ++significand;
-    }
+    // Denormal: 1 - biased more bits go below the last place, all of them
+    // below half the smallest denormal once more than 128.
+    const auto significand =
+        static_cast<std::uint64_t>(rounding::RoundShiftRight(m, 64 + (kMinimumBiased - biased)));
     // Rounding up into bit 63 gives the smallest normal value.
     return Make(negative, (significand & kTopBit) != 0 ? kMinimumBiased : 0, significand);
 }
@@ -146,14 +120,8 @@ PortableExtended AddFinite(const Unpacked& x, const Unpacked& y) {
     // Two spare bits above for the carry, 62 below for alignment.
     constexpr int kLowSpare = 62;
     const Wide big = Wide{a.significand} << kLowSpare;
-    Wide small = Wide{b.significand} << kLowSpare;
-    const int distance = a.exponent - b.exponent;
-    if (distance >= 126) {
-        small = 1;
-    } else if (distance > 0) {
-        const bool sticky = (small & ((Wide{1} << distance) - 1)) != 0;
-        small = (small >> distance) | static_cast<Wide>(sticky);
-    }
+    const Wide small =
+        rounding::ShiftRightJam(Wide{b.significand} << kLowSpare, a.exponent - b.exponent);
     Wide sum = 0;
     if (a.negative == b.negative) {
         sum = big + small;
@@ -186,12 +154,25 @@ PortableExtended Add(const Unpacked& a, const Unpacked& b) {
     return AddFinite(a, b);
 }
 
+// floor(sqrt(n)) for n in [2^126, 2^128), and n - root^2, on integers
+// alone: neither the host's floating point nor its rounding mode takes part.
 std::uint64_t IntegerSquareRoot(Wide n, Wide& remainder) {
-    // A double's estimate, one Newton step, then at most a step or two.
-    const double estimate = std::sqrt(static_cast<double>(n));
-    Wide root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-    root = (root + n / root) / 2;
+    WURZELIX_ASSERT((n >> 126) != 0);
+    // First s = floor(sqrt(h)) for the top half h in [2^62, 2^64). With
+    // u = h / 2^62 in [1, 4), sqrt(u) <= (1 + u) / 2, so the seed lies above
+    // sqrt(h), and Newton's steps fall from there to the floor, in
+    // [2^31, 2^32), where they stop falling.
+    const auto h = static_cast<std::uint64_t>(n >> 64);
+    std::uint64_t s = (std::uint64_t{1} << 30) + (h >> 32) + 1;
+    for (std::uint64_t next = (s + h / s) / 2; next < s; next = (s + h / s) / 2) {
+        s = next;
+    }
+    // s 2^32 <= sqrt(n) < (s + 1) 2^32: one Newton step from below leaves
+    // less than (2^32)^2 / (2 x 2^63) = 1 above sqrt(n); the floors of the
+    // step cost at most one more, which the checks set right.
     constexpr Wide kMaximum = ~std::uint64_t{0};
+    Wide root = Wide{s} << 32;
+    root = (root + n / root) / 2;
     if (root > kMaximum) root = kMaximum;
     while (root * root > n) --root;
     while (root < kMaximum && (root + 1) * (root + 1) <= n) ++root;
@@ -242,17 +223,16 @@ PortableExtended operator/(PortableExtended a, PortableExtended b) {
         return x.kind == Kind::kZero ? DefaultNaN() : Infinity(negative);
     }
     if (x.kind == Kind::kZero) return Zero(negative);
-    // The dividend as 65 bits at most, so that the quotient lies in [1, 2);
-    // two 64-bit quotient digits and the remainder's stickiness follow.
+    // The dividend as 65 bits at most, so that the quotient has exactly 64
+    // bits; the remainder tells the rounding what lies below them.
     const bool below = x.significand < y.significand;
     const Wide dividend = Wide{x.significand} << (below ? 64 : 63);
     std::uint64_t remainder = 0;
-    const std::uint64_t high =
+    const std::uint64_t quotient =
         DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
                    y.significand, remainder);
-    const std::uint64_t low = DivideWide(remainder, 0, y.significand, remainder);
-    const Wide quotient = (Wide{high} << 64) | low | static_cast<Wide>(remainder != 0);
-    return RoundAndPack(negative, x.exponent - y.exponent - (below ? 1 : 0), quotient);
+    const Wide m = (Wide{quotient} << 64) | rounding::FractionBits(remainder, y.significand);
+    return RoundAndPack(negative, x.exponent - y.exponent - (below ? 1 : 0), m);
 }
 
 PortableExtended Sqrt(PortableExtended a) {
@@ -290,17 +270,15 @@ PortableExtended::operator double() const {
     const Unpacked x = Unpack(Fields());
     const std::uint64_t sign = x.negative ? kTopBit : 0;
     constexpr std::uint64_t kExponentField = std::uint64_t{0x7FF} << 52;
-    constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
     switch (x.kind) {
         case Kind::kZero:
             return std::bit_cast<double>(sign);
         case Kind::kInfinite:
             return std::bit_cast<double>(sign | kExponentField);
         case Kind::kNaN:
-            return std::bit_cast<double>(sign | kExponentField | (std::uint64_t{1} << 51) |
-                                         ((x.significand >> 11) & kFractionMask));
+            return std::bit_cast<double>(nan_policy::ToDouble(Fields()));
         case Kind::kUnsupported:
-            return std::bit_cast<double>(kTopBit | kExponentField | (std::uint64_t{1} << 51));
+            return std::bit_cast<double>(nan_policy::kDefaultDouble);
         case Kind::kFinite:
             break;
     }
@@ -311,16 +289,7 @@ PortableExtended::operator double() const {
     }
     // Normal results keep 53 bits; denormal ones fewer, down to none.
     const int dropped = 11 + (x.exponent < kLowestNormal ? kLowestNormal - x.exponent : 0);
-    if (dropped > 64) {
-        return std::bit_cast<double>(sign);
-    }
-    const Wide m = Wide{x.significand};
-    auto kept = static_cast<std::uint64_t>(m >> dropped);
-    const Wide rest = m & ((Wide{1} << dropped) - 1);
-    const Wide half = Wide{1} << (dropped - 1);
-    if (rest > half || (rest == half && (kept & 1) != 0)) {
-        ++kept;
-    }
+    const auto kept = static_cast<std::uint64_t>(rounding::RoundShiftRight(x.significand, dropped));
     // A carry out of the significand moves into the exponent field, up to
     // infinity; a denormal that rounds up to 2^52 becomes the smallest normal.
     const std::uint64_t bits = x.exponent < kLowestNormal
@@ -330,28 +299,27 @@ PortableExtended::operator double() const {
     return std::bit_cast<double>(sign | bits);
 }
 
-int PortableExtended::Compare(PortableExtended a, PortableExtended b) {
+std::partial_ordering PortableExtended::Compare(PortableExtended a, PortableExtended b) {
     const Unpacked x = Unpack(a.Fields());
     const Unpacked y = Unpack(b.Fields());
     const auto unordered = [](const Unpacked& u) {
         return u.kind == Kind::kNaN || u.kind == Kind::kUnsupported;
     };
-    if (unordered(x) || unordered(y)) return 2;
-    if (x.kind == Kind::kZero && y.kind == Kind::kZero) return 0;
-    // Magnitude rank: zero, then finite by exponent and significand, then infinity.
-    const auto magnitudeOrder = [](const Unpacked& p, const Unpacked& q) {
-        const auto rank = [](const Unpacked& u) {
-            return u.kind == Kind::kZero ? 0 : u.kind == Kind::kFinite ? 1 : 2;
-        };
-        if (rank(p) != rank(q)) return rank(p) < rank(q) ? -1 : 1;
-        if (p.kind != Kind::kFinite) return 0;
-        if (p.exponent != q.exponent) return p.exponent < q.exponent ? -1 : 1;
-        if (p.significand != q.significand) return p.significand < q.significand ? -1 : 1;
-        return 0;
+    if (unordered(x) || unordered(y)) return std::partial_ordering::unordered;
+    // Zero, then finite values by exponent and significand, then infinity;
+    // a zero has no sign here.
+    const auto rank = [](const Unpacked& u) {
+        return u.kind == Kind::kZero ? 0 : u.kind == Kind::kFinite ? 1 : 2;
     };
     const bool xNegative = x.negative && x.kind != Kind::kZero;
     const bool yNegative = y.negative && y.kind != Kind::kZero;
-    if (xNegative != yNegative) return xNegative ? -1 : 1;
-    const int order = magnitudeOrder(x, y);
-    return xNegative ? -order : order;
+    if (xNegative != yNegative) {
+        return xNegative ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    std::partial_ordering magnitude = rank(x) <=> rank(y);
+    if (magnitude == 0 && x.kind == Kind::kFinite) {
+        magnitude =
+            x.exponent != y.exponent ? x.exponent <=> y.exponent : x.significand <=> y.significand;
+    }
+    return xNegative ? 0 <=> magnitude : magnitude;
 }

@@ -9,11 +9,13 @@
 // which NaN operand comes through. Nothing here depends on `long double`.
 
 #include <bit>
+#include <compare>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 
 #include "ExtendedFields.h"
+#include "NaNPolicy.h"
 
 class PortableExtended {
   public:
@@ -36,6 +38,9 @@ class PortableExtended {
         value.signExponent_ =
             static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | (biasedExponent & 0x7FFFu));
         return value;
+    }
+    static constexpr PortableExtended FromFields(const ExtendedFields& fields) {
+        return FromFields(fields.negative, fields.biasedExponent, fields.significand);
     }
     constexpr ExtendedFields Fields() const {
         return {(signExponent_ & 0x8000u) != 0, static_cast<std::uint16_t>(signExponent_ & 0x7FFFu),
@@ -64,22 +69,15 @@ class PortableExtended {
     PortableExtended& operator/=(PortableExtended b) { return *this = *this / b; }
 
     // IEEE comparisons: a NaN (or a pattern the x87 rejects) is unordered,
-    // and the two zeros are equal.
+    // so that every one of <, <=, ==, >=, > is false for it, and the two
+    // zeros are equivalent.
+    friend std::partial_ordering operator<=>(PortableExtended a, PortableExtended b) {
+        return Compare(a, b);
+    }
     friend bool operator==(PortableExtended a, PortableExtended b) { return Compare(a, b) == 0; }
-    friend bool operator<(PortableExtended a, PortableExtended b) { return Compare(a, b) == -1; }
-    friend bool operator>(PortableExtended a, PortableExtended b) { return Compare(a, b) == 1; }
-    friend bool operator<=(PortableExtended a, PortableExtended b) {
-        const int order = Compare(a, b);
-        return order == -1 || order == 0;
-    }
-    friend bool operator>=(PortableExtended a, PortableExtended b) {
-        const int order = Compare(a, b);
-        return order == 1 || order == 0;
-    }
 
   private:
-    // -1, 0 or 1, or 2 for unordered.
-    static int Compare(PortableExtended a, PortableExtended b);
+    static std::partial_ordering Compare(PortableExtended a, PortableExtended b);
 
     static constexpr PortableExtended FromInteger(bool negative, std::uint64_t magnitude) {
         if (magnitude == 0) {
@@ -98,10 +96,8 @@ class PortableExtended {
         constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
         constexpr int kDoubleBias = 1023;
         if (exponent == 0x7FF) {
-            // A signalling NaN comes through quieted, as fld makes it.
-            const std::uint64_t quiet = fraction == 0 ? 0 : std::uint64_t{1} << 62;
-            return FromFields(negative, kExtendedInfiniteExponent,
-                              kIntegerBit | quiet | (fraction << 11));
+            return fraction == 0 ? FromFields(negative, kExtendedInfiniteExponent, kIntegerBit)
+                                 : FromFields(nan_policy::FromDouble(negative, fraction));
         }
         if (exponent == 0) {
             if (fraction == 0) {
@@ -133,6 +129,12 @@ class std::numeric_limits<PortableExtended> {
     static constexpr bool has_infinity = true;
     static constexpr bool has_quiet_NaN = true;
     static constexpr bool has_signaling_NaN = true;
+    static constexpr std::float_denorm_style has_denorm = std::denorm_present;
+    // Every exception is masked: nothing traps, and no flag tells a loss of
+    // accuracy or tininess apart.
+    static constexpr bool has_denorm_loss = false;
+    static constexpr bool traps = false;
+    static constexpr bool tinyness_before = false;
     static constexpr bool is_iec559 = true;
     static constexpr bool is_bounded = true;
     static constexpr bool is_modulo = false;
@@ -159,10 +161,10 @@ class std::numeric_limits<PortableExtended> {
         return Make(kExtendedInfiniteExponent, kTop);
     }
     static constexpr PortableExtended quiet_NaN() noexcept {
-        return Make(kExtendedInfiniteExponent, kTop | (kTop >> 1));
+        return PortableExtended::FromFields(nan_policy::kQuiet);
     }
     static constexpr PortableExtended signaling_NaN() noexcept {
-        return Make(kExtendedInfiniteExponent, kTop | (kTop >> 2));
+        return PortableExtended::FromFields(nan_policy::kSignalling);
     }
     static constexpr PortableExtended denorm_min() noexcept { return Make(0, 1); }
 

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+#include "Contract.h"
 #include "Extended.h"
+#include "Rounding.h"
 #include "WideDivision.h"
 
 inline namespace WURZELIX_BACKEND {
@@ -21,9 +23,8 @@ struct UnpackedValue {
 namespace rounded_detail {
 
 // In the header so the few instructions inline into the conversions.
-using Wide = unsigned __int128;
+using rounding::Wide;
 
-constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr int kSignificandBits = 64;
 // Far below the overflow at 16384 even after a scaling by 10^31.
 constexpr int kGiveUpExponent = 16000;
@@ -31,24 +32,16 @@ constexpr int kGiveUpExponent = 16000;
 // x is not zero; gives x rounded to 64 significant bits as significand x
 // 2^(exponent - 63).
 inline UnpackedValue Round(Wide x) {
+    WURZELIX_ASSERT(x != 0);
     const auto high = static_cast<std::uint64_t>(x >> kSignificandBits);
-    const auto low = static_cast<std::uint64_t>(x);
     if (high == 0) {
+        const auto low = static_cast<std::uint64_t>(x);
         const int shift = __builtin_clzll(low);
         return {low << shift, 63 - shift};
     }
     const int shift = __builtin_clzll(high);
-    std::uint64_t significand = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
-    // The bits that do not fit, highest first.
-    const std::uint64_t rest = low << shift;
-    int lead = 127 - shift;
-    if (rest > kTopBit || (rest == kTopBit && (significand & 1) != 0)) {
-        if (++significand == 0) {
-            significand = kTopBit;
-            ++lead;
-        }
-    }
-    return {significand, lead};
+    const rounding::Significand rounded = rounding::RoundTo64Bits(x << shift);
+    return {rounded.bits, 127 - shift + (rounded.carried ? 1 : 0)};
 }
 
 }  // namespace rounded_detail
@@ -109,6 +102,7 @@ inline UnpackedValue ProductRounded(const UnpackedValue& a, const UnpackedValue&
     if (a.significand == 0 || b.significand == 0) {
         return {};
     }
+    WURZELIX_ASSERT((a.significand >> 63) != 0 && (b.significand >> 63) != 0);
     UnpackedValue product =
         rounded_detail::Round(rounded_detail::Wide{a.significand} * b.significand);
     product.exponent += a.exponent + b.exponent - 126;
@@ -120,24 +114,19 @@ inline UnpackedValue QuotientRounded(const UnpackedValue& a, const UnpackedValue
     if (a.significand == 0) {
         return {};
     }
+    WURZELIX_ASSERT((a.significand >> 63) != 0 && (b.significand >> 63) != 0);
     // Both significands lie in [2^63, 2^64): shifting the dividend by 63 or
     // 64 bits gives a quotient of exactly 64 bits.
     const bool notBelow = a.significand >= b.significand;
     const rounded_detail::Wide dividend = rounded_detail::Wide{a.significand}
                                           << (notBelow ? 63 : 64);
     std::uint64_t remainder = 0;
-    std::uint64_t quotient =
+    const std::uint64_t quotient =
         DivideWide(static_cast<std::uint64_t>(dividend >> 64), static_cast<std::uint64_t>(dividend),
                    b.significand, remainder);
-    int exponent = a.exponent - b.exponent - (notBelow ? 0 : 1);
-    const std::uint64_t other = b.significand - remainder;
-    if (remainder > other || (remainder == other && (quotient & 1) != 0)) {
-        if (++quotient == 0) {
-            quotient = rounded_detail::kTopBit;
-            ++exponent;
-        }
-    }
-    return {quotient, exponent};
+    const rounding::Significand rounded = rounding::RoundTo64Bits(
+        (rounded_detail::Wide{quotient} << 64) | rounding::FractionBits(remainder, b.significand));
+    return {rounded.bits, a.exponent - b.exponent - (notBelow ? 0 : 1) + (rounded.carried ? 1 : 0)};
 }
 
 }  // namespace WURZELIX_BACKEND

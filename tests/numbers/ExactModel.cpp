@@ -11,6 +11,9 @@
 
 namespace {
 
+using multiprecision::Integer;
+using multiprecision::Real;
+
 constexpr mpfr_prec_t kPrecision = 64;
 
 // The 80-bit exponent range in MPFR's terms (0.1b x 2^e): largest finite

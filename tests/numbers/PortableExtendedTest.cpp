@@ -8,16 +8,24 @@
 #include <mpfr.h>
 
 #include <bit>
+#include <cfenv>
+#include <compare>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "numbers/Multiprecision.h"
 #include "numbers/PortableExtended.h"
+#include "numbers/Rounding.h"
+#include "numbers/WideDivision.h"
 
 namespace {
 
+using multiprecision::Integer;
+using multiprecision::Real;
 using P = PortableExtended;
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr mpfr_prec_t kPrecision = 64;
@@ -278,6 +286,8 @@ TEST(PortableExtended, SpecialOperandsFollowTheX87) {
         {"signalling NaN is quieted", signalling * one, quietedSignalling},
         {"the quiet NaN before the signalling one", signalling + largerNaN, largerNaN},
         {"the larger significand", nan + largerNaN, largerNaN},
+        {"a number's larger significand does not count", P(1.75) * nan, nan},
+        {"nor does a signalling NaN's beside a number", signalling / P(-1.75), quietedSignalling},
         {"on equal significands the positive one", -nan / nan, nan},
         {"an unnormal is invalid", unnormal + one, indefinite},
         {"largest + largest", std::numeric_limits<P>::max() + std::numeric_limits<P>::max(), inf},
@@ -304,6 +314,202 @@ TEST(PortableExtended, ComparisonsOrderAsIeee) {
     EXPECT_FALSE(nan < P(1) || nan > P(1) || nan <= P(1) || nan >= P(1));
     // A pseudo-denormal equals the smallest normal value.
     EXPECT_TRUE(Make(0, kTop) == std::numeric_limits<P>::min());
+    // The three-way comparison says so by its type: a partial ordering.
+    EXPECT_EQ(nan <=> P(1), std::partial_ordering::unordered);
+    EXPECT_EQ(P(1) <=> nan, std::partial_ordering::unordered);
+    EXPECT_EQ(Make(0x3FFF, 0x4000000000000000) <=> P(1), std::partial_ordering::unordered);
+    EXPECT_EQ(P(0) <=> -P(0), std::partial_ordering::equivalent);
+    EXPECT_EQ(P(-2) <=> P(-1), std::partial_ordering::less);
+    EXPECT_EQ(std::numeric_limits<P>::infinity() <=> std::numeric_limits<P>::max(),
+              std::partial_ordering::greater);
+    EXPECT_EQ(-denormal <=> -P(0), std::partial_ordering::less);
+}
+
+// A caller that tests the divisor and then divides in a loop: if the compiler
+// may take the division for one that cannot trap, it runs it once before the
+// loop, also for the divisor the test excludes. Out of line, so that the loop
+// is compiled for an unknown divisor.
+[[gnu::noinline]] std::uint64_t SumOfGuardedQuotients(std::uint64_t divisor, int count) {
+    std::uint64_t sum = 0;
+    std::uint64_t remainder = 0;
+    for (int i = 0; i < count; ++i) {
+        if (divisor != 0) sum += DivideWide(0, 5, divisor, remainder);
+    }
+    return sum;
+}
+
+TEST(PortableExtended, WideDivisionRunsOnlyBehindItsGuard) {
+    volatile std::uint64_t zero = 0;
+    EXPECT_EQ(SumOfGuardedQuotients(zero, 4), 0u);
+    EXPECT_EQ(SumOfGuardedQuotients(2, 4), 8u);
+}
+
+// The contracts hold in the builds that check them (Debug and the
+// sanitizers): a call outside the helper's precondition stops with the
+// broken condition's text instead of trapping or giving a wrong quotient.
+TEST(PortableExtended, WideDivisionChecksItsContract) {
+    if (!WURZELIX_CONTRACTS) GTEST_SKIP() << "contracts are not checked in this build";
+    std::uint64_t remainder = 0;
+    volatile std::uint64_t zero = 0;
+    volatile std::uint64_t two = 2;
+    EXPECT_DEATH(DivideWide(0, 1, zero, remainder), "contract broken: divisor != 0");
+    EXPECT_DEATH(DivideWide(two, 0, two, remainder), "contract broken: high < divisor");
+}
+
+// The ten bytes in memory order, little-endian on every host: -1.5 is
+// 1.1b x 2^0, so significand C000000000000000 (bytes 0-7, lowest first) and
+// sign and exponent BFFF (bytes 8-9); a pattern with distinct bytes shows
+// each byte's place. Where long double is the x87's own format, its bytes
+// in memory are the reference.
+TEST(PortableExtended, TenBytePatternIsLittleEndian) {
+    struct Row {
+        unsigned char bytes[kExtendedBytes];
+        ExtendedFields fields;
+    } const rows[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xBF}, {true, 0x3FFF, 0xC000000000000000}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 0x0A}, {false, 0x0A09, 0x0807060504030201}},
+    };
+    for (const Row& row : rows) {
+        const ExtendedFields fields = FieldsFromBytes(row.bytes);
+        EXPECT_EQ(fields.negative, row.fields.negative);
+        EXPECT_EQ(fields.biasedExponent, row.fields.biasedExponent);
+        EXPECT_EQ(fields.significand, row.fields.significand);
+        unsigned char bytes[kExtendedBytes] = {};
+        BytesFromFields(row.fields, bytes);
+        EXPECT_EQ(std::memcmp(bytes, row.bytes, kExtendedBytes), 0);
+    }
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        const long double minusOneAndAHalf = -1.5L;
+        unsigned char bytes[sizeof(long double)] = {};
+        std::memcpy(bytes, &minusOneAndAHalf, sizeof minusOneAndAHalf);
+        EXPECT_EQ(std::memcmp(bytes, rows[0].bytes, kExtendedBytes), 0);
+    }
+}
+
+// Generic code written for long double reads any member of numeric_limits;
+// each must be there and, where long double is the x87's format, say what
+// the compiler's own limits say for it.
+TEST(PortableExtended, LimitsAnswerAsTheX87LongDouble) {
+    if constexpr (std::numeric_limits<long double>::digits != 64) {
+        GTEST_SKIP() << "long double is not the x87 format here";
+    } else {
+        using L = std::numeric_limits<long double>;
+        using M = std::numeric_limits<P>;
+        EXPECT_EQ(M::is_specialized, L::is_specialized);
+        EXPECT_EQ(M::is_signed, L::is_signed);
+        EXPECT_EQ(M::is_integer, L::is_integer);
+        EXPECT_EQ(M::is_exact, L::is_exact);
+        EXPECT_EQ(M::has_infinity, L::has_infinity);
+        EXPECT_EQ(M::has_quiet_NaN, L::has_quiet_NaN);
+        EXPECT_EQ(M::has_signaling_NaN, L::has_signaling_NaN);
+        EXPECT_EQ(M::has_denorm, L::has_denorm);
+        EXPECT_EQ(M::has_denorm_loss, L::has_denorm_loss);
+        EXPECT_EQ(M::round_style, L::round_style);
+        EXPECT_EQ(M::is_iec559, L::is_iec559);
+        EXPECT_EQ(M::is_bounded, L::is_bounded);
+        EXPECT_EQ(M::is_modulo, L::is_modulo);
+        EXPECT_EQ(M::digits, L::digits);
+        EXPECT_EQ(M::digits10, L::digits10);
+        EXPECT_EQ(M::max_digits10, L::max_digits10);
+        EXPECT_EQ(M::radix, L::radix);
+        EXPECT_EQ(M::min_exponent, L::min_exponent);
+        EXPECT_EQ(M::min_exponent10, L::min_exponent10);
+        EXPECT_EQ(M::max_exponent, L::max_exponent);
+        EXPECT_EQ(M::max_exponent10, L::max_exponent10);
+        EXPECT_EQ(M::traps, L::traps);
+        EXPECT_EQ(M::tinyness_before, L::tinyness_before);
+        const auto bytes = [](long double value) {
+            unsigned char raw[sizeof value] = {};
+            std::memcpy(raw, &value, sizeof value);
+            const ExtendedFields f = FieldsFromBytes(raw);
+            return Shown(P::FromFields(f.negative, f.biasedExponent, f.significand));
+        };
+        EXPECT_EQ(Shown(M::min()), bytes(L::min()));
+        EXPECT_EQ(Shown(M::max()), bytes(L::max()));
+        EXPECT_EQ(Shown(M::lowest()), bytes(L::lowest()));
+        EXPECT_EQ(Shown(M::epsilon()), bytes(L::epsilon()));
+        EXPECT_EQ(Shown(M::round_error()), bytes(L::round_error()));
+        EXPECT_EQ(Shown(M::infinity()), bytes(L::infinity()));
+        EXPECT_EQ(Shown(M::quiet_NaN()), bytes(L::quiet_NaN()));
+        EXPECT_EQ(Shown(M::signaling_NaN()), bytes(L::signaling_NaN()));
+        EXPECT_EQ(Shown(M::denorm_min()), bytes(L::denorm_min()));
+    }
+}
+
+// The one rounding routine against GMP: m / 2^dropped to nearest, ties to
+// even, is floor(m / 2^dropped) plus one when twice the remainder exceeds
+// 2^dropped, or equals it with an odd floor; the jamming shift keeps the
+// floor and sets bit 0 when the remainder is not zero.
+TEST(PortableExtended, RoundingRoutineAgreesWithGmp) {
+    std::mt19937_64 random(3);
+    // A Wide as two 64-bit words, lowest first, and back.
+    const auto toGmp = [](rounding::Wide value, mpz_ptr out) {
+        const std::uint64_t words[2] = {static_cast<std::uint64_t>(value),
+                                        static_cast<std::uint64_t>(value >> 64)};
+        mpz_import(out, 2, -1, sizeof words[0], 0, 0, words);
+    };
+    const auto fromGmp = [](mpz_srcptr value) {
+        std::uint64_t words[2] = {};
+        mpz_export(words, nullptr, -1, sizeof words[0], 0, 0, value);
+        return (rounding::Wide{words[1]} << 64) | words[0];
+    };
+    Integer m, quotient, remainder, twice, unit;
+    for (int i = 0; i < 100000; ++i) {
+        // Short and long values, and ties: a tail of zeros below a one.
+        rounding::Wide value = (rounding::Wide{random()} << 64) | random();
+        value >>= random() % 128;
+        if (i % 4 == 0) value &= ~((rounding::Wide{1} << (random() % 128)) - 1);
+        const int dropped = static_cast<int>(random() % 132);
+        toGmp(value, m.get());
+        mpz_fdiv_q_2exp(quotient.get(), m.get(), static_cast<mp_bitcnt_t>(dropped));
+        mpz_fdiv_r_2exp(remainder.get(), m.get(), static_cast<mp_bitcnt_t>(dropped));
+        mpz_mul_2exp(twice.get(), remainder.get(), 1);
+        mpz_set_ui(unit.get(), 1);
+        mpz_mul_2exp(unit.get(), unit.get(), static_cast<mp_bitcnt_t>(dropped));
+        const int order = mpz_cmp(twice.get(), unit.get());
+        const bool up = order > 0 || (order == 0 && mpz_odd_p(quotient.get()));
+        const rounding::Wide floor = fromGmp(quotient.get());
+        const bool sticky = mpz_sgn(remainder.get()) != 0;
+        ASSERT_TRUE(rounding::RoundShiftRight(value, dropped) == floor + (up ? 1 : 0)) << i;
+        ASSERT_TRUE(rounding::ShiftRightJam(value, dropped) == (floor | (sticky ? 1 : 0))) << i;
+    }
+}
+
+// Sqrt works on integers alone: under every rounding mode of the host it
+// gives MPFR's bits, also where its integer root is at the ends of its
+// range (significands 8000... and FFFF... at both exponent parities, so the
+// root of 2^126 and of nearly 2^128) and for exact squares.
+TEST(PortableExtended, SqrtIgnoresTheHostsRoundingMode) {
+    std::vector<P> operands;
+    for (const unsigned exponent : {16383u, 16384u, 1u, 2u, 0x7FFEu, 0x7FFDu}) {
+        for (const std::uint64_t significand :
+             {kTop, ~std::uint64_t{0}, kTop | 1, ~std::uint64_t{0} - 1}) {
+            operands.push_back(Make(exponent, significand));
+        }
+    }
+    operands.push_back(Make(0, 1));
+    operands.push_back(Make(0, ~std::uint64_t{0} >> 1));
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 2000; ++i) {
+        // k^2 for a 32-bit k is exact in 64 bits: its root is k.
+        const std::uint64_t k = (random() >> 32) | (std::uint64_t{1} << 31);
+        operands.push_back(P(k * k));
+        operands.push_back(Make(1 + static_cast<unsigned>(random() % 0x7FFE), random() | kTop));
+    }
+    // Whatever way the test ends, the next one rounds to nearest again.
+    struct Restore {
+        ~Restore() { std::fesetround(FE_TONEAREST); }
+    } const restore;
+    for (const int mode : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        for (const P a : operands) {
+            const P actual = Sqrt(a);
+            std::fesetround(FE_TONEAREST);
+            const P expected = Model(Op::kSqrt, a, a);
+            std::fesetround(mode);
+            ASSERT_EQ(Shown(actual), Shown(expected)) << Shown(a) << " in mode " << mode;
+        }
+    }
 }
 
 }  // namespace

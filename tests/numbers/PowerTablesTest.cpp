@@ -7,21 +7,12 @@
 #include <cstdint>
 
 #include "numbers/Extended.h"
+#include "numbers/Multiprecision.h"
 #include "numbers/PowerTables.h"
 
 namespace {
 
-class Rational {
-  public:
-    Rational() { mpq_init(value_); }
-    ~Rational() { mpq_clear(value_); }
-    Rational(const Rational&) = delete;
-    Rational& operator=(const Rational&) = delete;
-    mpq_ptr get() { return value_; }
-
-  private:
-    mpq_t value_;
-};
+using multiprecision::Rational;
 
 // significand x 2^exponent, exactly.
 void SetScaled(Rational& out, std::uint64_t significand, long exponent) {

@@ -7,11 +7,13 @@
 // nearly double and rational roots.
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -26,6 +28,8 @@
 #include "support/RootCheck.h"
 
 namespace {
+
+using multiprecision::Rational;
 
 // A decimal text of digits with the separator inserted and an exponent, with
 // the exact value it stands for.
@@ -85,6 +89,15 @@ Coefficient RandomCoefficient(std::mt19937_64& random, int maxDigits, int maxExp
     const int size = static_cast<int>(digits.size());
     std::uniform_int_distribution<int> fraction(std::max(0, size - 300), size);
     return Decimal((random() & 1) != 0, digits, fraction(random), exponent(random), separator);
+}
+
+// The ten bytes as sign and exponent, then significand, in hexadecimal.
+std::string Pattern(Extended x) {
+    const ExtendedFields f = FieldsOf(x);
+    char text[24];
+    std::snprintf(text, sizeof text, "%04X:%016llX", (f.negative ? 0x8000u : 0u) | f.biasedExponent,
+                  static_cast<unsigned long long>(f.significand));
+    return text;
 }
 
 Coefficient One(char separator) {
@@ -199,6 +212,186 @@ TEST_F(ExactRootsTest, EndsOfTheRange) {
         e.b = parse(b);
         e.c = parse(c);
         Check(e);
+    }
+}
+
+// The check itself, on answers given by hand: a solver that loses a root by
+// answering the other one twice must not pass, and one whose two roots round
+// to the same value must. sqrt(2) rounds down to 3FFF:B504F333F9DE6484, since
+// floor(sqrt(2) x 2^63) = 0xB504F333F9DE6484 and 2 x 2^126 < r^2 + r + 1 for
+// that r; 1 and 1 + 2^-70 both round to 1, as 2^-70 is below half of 1's
+// last place 2^-63.
+TEST_F(ExactRootsTest, CheckSeesALostRoot) {
+    const Extended one = 1;
+    const Extended two = 2;
+    const Extended root2 = ExtendedFromFields(false, 0x3FFF, 0xB504F333F9DE6484);
+    const Extended minusRoot2 = ExtendedFromFields(true, 0x3FFF, 0xB504F333F9DE6484);
+    // 2^-70 = 5^70 x 10^-70.
+    const char* const twoAndTiny =
+        "-2,0000000000000000000008470329472543003390683225006796419620513916015625";
+    const char* const oneAndTiny =
+        "1,0000000000000000000008470329472543003390683225006796419620513916015625";
+    struct Row {
+        const char* what;
+        const char *a, *b, *c;
+        Extended x1, x2;
+        bool answers;
+    } const rows[] = {
+        {"x^2 - 3x + 2 with both roots", "1", "-3", "2", two, one, true},
+        {"x^2 - 3x + 2 without 2", "1", "-3", "2", one, one, false},
+        {"x^2 - 3x + 2 without 1", "1", "-3", "2", two, two, false},
+        {"x^2 - 2 with both roots", "1", "0", "-2", root2, minusRoot2, true},
+        {"x^2 - 2 without -sqrt(2)", "1", "0", "-2", root2, root2, false},
+        {"x^2 - 2 without sqrt(2)", "1", "0", "-2", minusRoot2, minusRoot2, false},
+        {"1 and 1 + 2^-70 share one value", "1", twoAndTiny, oneAndTiny, one, one, true},
+        {"1 and 1 + 2^-70 are no 1 and 2", "1", twoAndTiny, oneAndTiny, two, one, false},
+    };
+    for (const Row& row : rows) {
+        const ExactQuadratic q{ValueOfAcceptedText(row.a, ','), ValueOfAcceptedText(row.b, ','),
+                               ValueOfAcceptedText(row.c, ',')};
+        const std::string fault = SolutionFault(q, 2, row.x1, row.x2);
+        EXPECT_EQ(fault.empty(), row.answers) << row.what << ": " << fault;
+    }
+}
+
+// MPFR's exponent range belongs to the thread, and a caller may have narrowed
+// it, as the tests' exact models do while they round. The solver must answer
+// the same under any range and hand the caller's range back.
+// 1E-4999 x^2 + 3x + 1 has one root near -1/3 and one near -3E4999, beyond
+// the largest finite value (about 1.19E4932), so minus infinity; on the
+// common scale its discriminant is 9E9998 - 4E4999, far beyond the 80-bit
+// range. 1E-4999 x^2 + x has the roots 0 and -1E4999 exactly.
+TEST_F(ExactRootsTest, AnswersUnderTheCallersExponentRange) {
+    const mpfr_exp_t emin = mpfr_get_emin();
+    const mpfr_exp_t emax = mpfr_get_emax();
+    struct Range {
+        const char* what;
+        mpfr_exp_t emin, emax;
+    } const ranges[] = {
+        {"MPFR's default range", emin, emax},
+        {"the 80-bit range", -16444, 16384},
+        {"a narrow range", -100, 100},
+    };
+    const ExactQuadratic q{ValueOfAcceptedText("1E-4999", ','), ValueOfAcceptedText("3", ','),
+                           ValueOfAcceptedText("1", ',')};
+    for (const Range& range : ranges) {
+        mpfr_set_emin(range.emin);
+        mpfr_set_emax(range.emax);
+        const auto irrational = SolveAbcExactly("1E-4999", "3", "1", ',');
+        const auto rational = SolveAbcExactly("1E-4999", "1", "0", ',');
+        const mpfr_exp_t eminAfter = mpfr_get_emin();
+        const mpfr_exp_t emaxAfter = mpfr_get_emax();
+        mpfr_set_emin(emin);
+        mpfr_set_emax(emax);
+        EXPECT_EQ(eminAfter, range.emin) << range.what;
+        EXPECT_EQ(emaxAfter, range.emax) << range.what;
+        ASSERT_TRUE(irrational.has_value() && rational.has_value()) << range.what;
+        EXPECT_EQ(irrational->count, 2) << range.what;
+        EXPECT_EQ(RoundedRootFault(q, irrational->x1, 1), "") << range.what;
+        EXPECT_EQ(Pattern(irrational->x2), "FFFF:8000000000000000") << range.what;
+        EXPECT_EQ(rational->count, 2) << range.what;
+        EXPECT_EQ(Pattern(rational->x1), "0000:0000000000000000") << range.what;
+        EXPECT_EQ(Pattern(rational->x2), "FFFF:8000000000000000") << range.what;
+    }
+}
+
+// a = 10^-1000001, b = c = 1: x1 = -2c / (b + sqrt(b^2 - 4ac)) = -1 - a - 2a^2
+// - ..., which lies 10^-1000001 beyond -1, far inside the half unit 2^-64 by
+// which -1 rounds, so -1 (BFFF:8000000000000000); x2 is about -1/a =
+// -10^1000001, minus infinity. A root that close to a representable value,
+// but not to a midpoint, needs no more precision than any other: rounding to
+// nearest asks only on which side of a midpoint it lies. The coefficients
+// have 3.3 million bits; the first working precision decides.
+TEST_F(ExactRootsTest, RootNearARepresentableValueSettlesAtOnce) {
+    const std::string a = "0," + std::string(1000000, '0') + "1";
+    const auto solved = SolveAbcExactly(a, "1", "1", ',');
+    ASSERT_TRUE(solved.has_value());
+    EXPECT_EQ(solved->count, 2);
+    EXPECT_EQ(Pattern(solved->x1), "BFFF:8000000000000000");
+    EXPECT_EQ(Pattern(solved->x2), "FFFF:8000000000000000");
+    EXPECT_LT(solved->workingPrecision, 1000);
+}
+
+// n x 2^e exactly, as a decimal text: 2^-k = 5^k x 10^-k.
+std::string DyadicText(mpz_srcptr n, long e) {
+    mpz_t value;
+    mpz_init_set(value, n);
+    std::size_t fraction = 0;
+    if (e >= 0) {
+        mpz_mul_2exp(value, value, static_cast<mp_bitcnt_t>(e));
+    } else {
+        mpz_t power;
+        mpz_init(power);
+        mpz_ui_pow_ui(power, 5, static_cast<unsigned long>(-e));
+        mpz_mul(value, value, power);
+        mpz_clear(power);
+        fraction = static_cast<std::size_t>(-e);
+    }
+    std::string digits(mpz_sizeinbase(value, 10) + 2, '\0');
+    mpz_get_str(digits.data(), 10, value);
+    digits.resize(std::strlen(digits.c_str()));
+    mpz_clear(value);
+    if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
+    if (fraction == 0) return digits;
+    return digits.insert(digits.size() - fraction, 1, ',');
+}
+
+// Roots that lie exactly halfway between two 80-bit values at the ends of
+// the range, so that ties to even decide, each root r as n x 2^e:
+// - (2^65 - 1) 2^16319 = 2^16384 - 2^16319 lies halfway between the largest
+//   finite value (2^64 - 1) 2^16320 (7FFE:FFFFFFFFFFFFFFFF, odd) and
+//   2^16384, so it rounds to 2^16384, beyond the range: infinity.
+// - (2^65 - 3) 2^16319 lies halfway between (2^64 - 2) 2^16320 and
+//   (2^64 - 1) 2^16320 and goes to the even one; in [2^16383, 2^16384) the
+//   biased exponent is 16383 + 16383 = 7FFE.
+// - 3 x 2^-16446 = 1.5 units of the smallest denormal 2^-16445: halfway
+//   between the denormals 1 and 2, to the even 2.
+// - 2^-16446 = half the smallest denormal: halfway between 0 and 1 unit, to
+//   the even 0.
+// - (2^64 - 1) 2^-16446 = 2^-16382 - 2^-16446: halfway between the largest
+//   denormal (2^63 - 1) 2^-16445 (0000:7FFFFFFFFFFFFFFF, odd) and the
+//   smallest normal value 2^-16382, to the latter: 0001:8000000000000000.
+// Each root r comes from x^2 - r x = 0 (roots r and 0, as abc and as pq)
+// and from x^2 - r^2 = 0 (roots r and -r, negative patterns with the sign
+// bit 8000 set); a = 1 > 0, so x1 is the larger root.
+TEST_F(ExactRootsTest, TiesAtTheEndsOfTheRange) {
+    struct Row {
+        const char* what;
+        const char* n;  // decimal
+        long e;
+        const char* rounded;
+        const char* negated;
+    } const rows[] = {
+        {"(2^65 - 1) x 2^16319", "36893488147419103231", 16319, "7FFF:8000000000000000",
+         "FFFF:8000000000000000"},
+        {"(2^65 - 3) x 2^16319", "36893488147419103229", 16319, "7FFE:FFFFFFFFFFFFFFFE",
+         "FFFE:FFFFFFFFFFFFFFFE"},
+        {"1.5 x 2^-16445", "3", -16446, "0000:0000000000000002", "8000:0000000000000002"},
+        {"0.5 x 2^-16445", "1", -16446, "0000:0000000000000000", "8000:0000000000000000"},
+        {"2^-16382 - 2^-16446", "18446744073709551615", -16446, "0001:8000000000000000",
+         "8001:8000000000000000"},
+    };
+    const char* const zero = "0000:0000000000000000";
+    for (const Row& row : rows) {
+        mpz_t n;
+        mpz_init_set_str(n, row.n, 10);
+        const std::string r = "-" + DyadicText(n, row.e);  // b = p = -r
+        mpz_mul(n, n, n);
+        const std::string rSquared = "-" + DyadicText(n, 2 * row.e);  // c = -r^2
+        mpz_clear(n);
+        const auto abc = SolveAbcExactly("1", r, "0", ',');
+        const auto pq = SolvePqExactly(r, "0", ',');
+        const auto square = SolveAbcExactly("1", "0", rSquared, ',');
+        ASSERT_TRUE(abc.has_value() && pq.has_value() && square.has_value()) << row.what;
+        EXPECT_EQ(abc->count, 2) << row.what;
+        EXPECT_EQ(Pattern(abc->x1), row.rounded) << row.what;
+        EXPECT_EQ(Pattern(abc->x2), zero) << row.what;
+        EXPECT_EQ(pq->count, 2) << row.what;
+        EXPECT_EQ(Pattern(pq->x1), row.rounded) << row.what;
+        EXPECT_EQ(Pattern(pq->x2), zero) << row.what;
+        EXPECT_EQ(square->count, 2) << row.what;
+        EXPECT_EQ(Pattern(square->x1), row.rounded) << row.what;
+        EXPECT_EQ(Pattern(square->x2), row.negated) << row.what;
     }
 }
 

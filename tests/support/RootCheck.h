@@ -16,50 +16,20 @@
 #include <string_view>
 
 #include "numbers/Extended.h"
+#include "numbers/Multiprecision.h"
 
-class Rational {
-  public:
-    Rational() { mpq_init(value_); }
-    ~Rational() { mpq_clear(value_); }
-    Rational(const Rational& other) : Rational() { mpq_set(value_, other.value_); }
-    Rational& operator=(const Rational& other) {
-        mpq_set(value_, other.value_);
-        return *this;
-    }
-    mpq_ptr get() { return value_; }
-    mpq_srcptr get() const { return value_; }
-
-  private:
-    mpq_t value_;
-};
-
-inline Rational operator*(const Rational& x, const Rational& y) {
-    Rational r;
-    mpq_mul(r.get(), x.get(), y.get());
-    return r;
-}
-inline Rational operator+(const Rational& x, const Rational& y) {
-    Rational r;
-    mpq_add(r.get(), x.get(), y.get());
-    return r;
-}
-inline Rational operator-(const Rational& x, const Rational& y) {
-    Rational r;
-    mpq_sub(r.get(), x.get(), y.get());
-    return r;
-}
-inline int Sign(const Rational& x) {
+inline int Sign(const multiprecision::Rational& x) {
     return mpq_sgn(x.get());
 }
-inline Rational Half(const Rational& x) {
-    Rational r;
+inline multiprecision::Rational Half(const multiprecision::Rational& x) {
+    multiprecision::Rational r;
     mpq_div_2exp(r.get(), x.get(), 1);
     return r;
 }
 
 // digits x 10^scale, digits a string of decimal digits.
-inline Rational DecimalValue(bool negative, const std::string& digits, long scale) {
-    Rational r;
+inline multiprecision::Rational DecimalValue(bool negative, const std::string& digits, long scale) {
+    multiprecision::Rational r;
     mpz_set_str(mpq_numref(r.get()), digits.empty() ? "0" : digits.c_str(), 10);
     mpz_t power;
     mpz_init(power);
@@ -77,7 +47,7 @@ inline Rational DecimalValue(bool negative, const std::string& digits, long scal
 
 // The exact value of a text that the conversion accepted: blanks, sign,
 // digits, separator, digits, exponent letter, sign, digits, blanks.
-inline Rational ValueOfAcceptedText(std::string_view text, char separator) {
+inline multiprecision::Rational ValueOfAcceptedText(std::string_view text, char separator) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     bool negative = false;
@@ -112,9 +82,9 @@ inline Rational ValueOfAcceptedText(std::string_view text, char separator) {
 
 // The value of an 80-bit number: significand x 2^(biased - 16383 - 63), the
 // denormals at the exponent of the smallest normal value.
-inline Rational ValueOf(Extended x) {
+inline multiprecision::Rational ValueOf(Extended x) {
     const ExtendedFields f = FieldsOf(x);
-    Rational r;
+    multiprecision::Rational r;
     mpz_import(mpq_numref(r.get()), 1, -1, sizeof f.significand, 0, 0, &f.significand);
     const long exponent = std::max<long>(f.biasedExponent, 1) - kExtendedExponentBias - 63;
     if (exponent >= 0) {
@@ -160,62 +130,97 @@ inline Extended Neighbour(Extended x, bool up) {
 }
 
 struct ExactQuadratic {
-    Rational a, b, c;
+    multiprecision::Rational a, b, c;
 
-    Rational At(const Rational& x) const { return (a * x + b) * x + c; }
+    multiprecision::Rational At(const multiprecision::Rational& x) const {
+        return (a * x + b) * x + c;
+    }
     // 0, 1 or 2 by the sign of b^2 - 4ac.
     int Count() const {
-        Rational fourA;
+        multiprecision::Rational fourA;
         mpq_mul_2exp(fourA.get(), a.get(), 2);
         const int sign = Sign(b * b - fourA * c);
         return sign < 0 ? 0 : sign == 0 ? 1 : 2;
     }
 };
 
-// Empty when x is the 80-bit value nearest to a root (ties to even). When both
-// roots, or a double root, round to the same x (shared), they lie between the
-// halfway points: the polynomial has the sign of a at both and the vertex
-// -b/2a is inside.
-inline std::string RoundedRootFault(const ExactQuadratic& q, Extended x, bool shared) {
-    if (!IsFinite(x)) return "not finite";
-    const Rational at = ValueOf(x);
-    if (Sign(q.At(at)) == 0) return {};
-    const Extended below = Neighbour(x, false);
-    const Extended above = Neighbour(x, true);
-    if (!IsFinite(below) || !IsFinite(above)) return "at the end of the range";
-    const Rational low = Half(at + ValueOf(below));
-    const Rational high = Half(at + ValueOf(above));
-    const int signLow = Sign(q.At(low));
-    const int signHigh = Sign(q.At(high));
-    if (signLow == 0 || signHigh == 0) {
-        return (FieldsOf(x).significand & 1) == 0 ? std::string() : "odd on a tie";
-    }
-    if (signLow != signHigh) return {};
-    if (!shared) return "no root within half a unit in the last place";
-    Rational vertex;
+// How many distinct roots of q round to the 80-bit value whose rounding
+// interval runs from low to high: those strictly between, and one on an end
+// when the value is even (ties to even). Decided by the signs of q at the
+// ends and the place of the vertex -b/2a, never from an answer.
+inline int RootsRoundingInto(const ExactQuadratic& q, const multiprecision::Rational& low,
+                             const multiprecision::Rational& high, bool even) {
+    const int count = q.Count();
+    if (count == 0) return 0;
+    multiprecision::Rational vertex;
     mpq_div(vertex.get(), q.b.get(), q.a.get());
     mpq_neg(vertex.get(), vertex.get());
     vertex = Half(vertex);
-    const bool inside = mpq_cmp(low.get(), vertex.get()) <= 0 &&
-                        mpq_cmp(vertex.get(), high.get()) <= 0 && signLow == Sign(q.a);
-    return inside ? std::string() : "not the rounded double root";
+    const auto inside = [&](const multiprecision::Rational& x) {
+        return mpq_cmp(low.get(), x.get()) < 0 && mpq_cmp(x.get(), high.get()) < 0;
+    };
+    const auto onEnd = [&](const multiprecision::Rational& x) {
+        return mpq_equal(low.get(), x.get()) != 0 || mpq_equal(high.get(), x.get()) != 0;
+    };
+    if (count == 1) return inside(vertex) || (even && onEnd(vertex)) ? 1 : 0;
+    const int signLow = Sign(q.At(low));
+    const int signHigh = Sign(q.At(high));
+    if (signLow == 0 || signHigh == 0) {
+        // A root on an end; the other one mirrors it in the vertex.
+        const multiprecision::Rational& end = signLow == 0 ? low : high;
+        const multiprecision::Rational other = vertex + vertex - end;
+        return (even ? 1 : 0) + (inside(other) || (even && onEnd(other)) ? 1 : 0);
+    }
+    if (signLow != signHigh) return 1;
+    // Both ends outside the roots and the vertex between them: both roots are.
+    if (signLow == Sign(q.a) && inside(vertex)) return 2;
+    return 0;
+}
+
+// Empty when `wanted` distinct roots of q (one, or both of two) round to x,
+// to nearest with ties to even: they lie between the points halfway to the
+// 80-bit neighbours of x, or on one of them when x is even.
+inline std::string RoundedRootFault(const ExactQuadratic& q, Extended x, int wanted) {
+    if (!IsFinite(x)) return "not finite";
+    const Extended below = Neighbour(x, false);
+    const Extended above = Neighbour(x, true);
+    if (!IsFinite(below) || !IsFinite(above)) return "at the end of the range";
+    const multiprecision::Rational at = ValueOf(x);
+    const multiprecision::Rational low = Half(at + ValueOf(below));
+    const multiprecision::Rational high = Half(at + ValueOf(above));
+    const bool even = (FieldsOf(x).significand & 1) == 0;
+    const int found = RootsRoundingInto(q, low, high, even);
+    if (found >= wanted) return {};
+    if (found == 0) {
+        // Would a root round here if ties went the other way?
+        return RootsRoundingInto(q, low, high, true) > 0
+                   ? "odd on a tie"
+                   : "no root within half a unit in the last place";
+    }
+    return "the other root rounds elsewhere";
 }
 
 // Empty when count, x1 and x2 answer the quadratic: the count is exact, each
 // solution is rounded correctly, and x1, with +sqrt(D), is the larger one
-// when a > 0.
+// when a > 0. Two equal solutions must be both roots rounded to one value;
+// two different ones must each be a root rounded.
 inline std::string SolutionFault(const ExactQuadratic& q, int count, Extended x1, Extended x2) {
     const int expected = q.Count();
     if (count != expected) {
         return "count " + std::to_string(count) + " instead of " + std::to_string(expected);
     }
     if (count == 0) return {};
-    // A double root touches zero without a change of sign.
-    const bool shared = count == 1 || x1 == x2;
-    std::string fault = RoundedRootFault(q, x1, shared);
-    if (!fault.empty()) return (count == 1 ? "x: " : "x1: ") + fault;
-    if (count == 1) return {};
-    fault = RoundedRootFault(q, x2, shared);
+    if (count == 1) {
+        const std::string fault = RoundedRootFault(q, x1, 1);
+        return fault.empty() ? fault : "x: " + fault;
+    }
+    if (x1 == x2) {
+        const std::string fault = RoundedRootFault(q, x1, 2);
+        return fault.empty() ? fault : "x1 = x2: " + fault;
+    }
+    std::string fault = RoundedRootFault(q, x1, 1);
+    if (!fault.empty()) return "x1: " + fault;
+    fault = RoundedRootFault(q, x2, 1);
     if (!fault.empty()) return "x2: " + fault;
     if (Sign(q.a) > 0 ? x1 < x2 : x1 > x2) return "x1 and x2 swapped";
     return {};
