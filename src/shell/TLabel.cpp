@@ -58,6 +58,10 @@ void TLabel::SetCaption(const QString& caption) {
     update();
 }
 
+void TLabel::SetAnnouncer(TAnnouncer* announcer) {
+    announcer_ = announcer;
+}
+
 void TLabel::SetFont(const QFont& font) {
     setFont(font);
     AutoSize();

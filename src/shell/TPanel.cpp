@@ -21,6 +21,10 @@ void TPanel::SetCaption(const QString& caption) {
     update();
 }
 
+void TPanel::SetAnnouncer(TAnnouncer* announcer) {
+    announcer_ = announcer;
+}
+
 void TPanel::SetFont(const QFont& font) {
     setFont(font);
     update();
