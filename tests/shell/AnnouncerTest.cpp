@@ -5,13 +5,13 @@
 #include <QWidget>
 
 #include "../support/HeardMessages.h"
+#include "controls/TBitBtn.h"
+#include "controls/TForm.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
 #include "numbers/ErrorKinds.h"
 #include "shell/Announcer.h"
 #include "shell/ErrorReporting.h"
-#include "shell/TBitBtn.h"
-#include "shell/TForm.h"
-#include "shell/TLabel.h"
-#include "shell/TPanel.h"
 
 namespace {
 

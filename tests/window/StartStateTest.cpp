@@ -3,7 +3,7 @@
 #include <QScrollBar>
 
 #include "Form1Fixture.h"
-#include "shell/Colors.h"
+#include "controls/Colors.h"
 
 namespace {
 

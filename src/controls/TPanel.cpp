@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "Announcer.h"
 #include "Bevel.h"
 #include "Mnemonic.h"
+#include "shell/Announcer.h"
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent), TControlColors(clBtnFace) {
     setFocusPolicy(Qt::NoFocus);

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Announcer.h"
 #include "Mnemonic.h"
+#include "shell/Announcer.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "Announcer.h"
 #include "Bevel.h"
-#include "DispatchGuard.h"
 #include "Mnemonic.h"
 #include "TForm.h"
+#include "shell/Announcer.h"
+#include "shell/DispatchGuard.h"
 
 namespace {
 
