@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "TerminalEncoding.h"
+
 #ifndef WURZELIX_VERSION
 #error "WURZELIX_VERSION must name the program version"
 #endif
@@ -69,7 +71,10 @@ constexpr Texts kGerman{
 
 // The options that the application object takes out of the command line
 // later, as Qt documents them for QGuiApplication, QApplication and X11. They
-// are known here only so that they are not refused.
+// are known here only so that they are not refused. The test
+// commandline.qt_options hands each to the installed Qt's application object
+// and fails when Qt leaves one in the command line; an option that a new Qt
+// release adds is added here from its documentation.
 constexpr std::array<std::string_view, 17> kQtOptionsWithValue{
     "platform",      "platformpluginpath",
     "platformtheme", "plugin",
@@ -81,8 +86,8 @@ constexpr std::array<std::string_view, 17> kQtOptionsWithValue{
     "icon",          "name",
     "visual",
 };
-constexpr std::array<std::string_view, 6> kQtFlags{
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
+constexpr std::array<std::string_view, 5> kQtFlags{
+    "reverse", "widgetcount", "nograb", "dograb", "testability",
 };
 
 // The exit code of a wrong command line, as usual for command-line programs.
@@ -114,12 +119,11 @@ bool TakesValue(const QString& name) {
     return std::ranges::find(kQtOptionsWithValue, name.toStdString()) != kQtOptionsWithValue.end();
 }
 
-std::string Filled(const char* text, const QString& argument) {
-    return QString::fromUtf8(text).arg(argument).toStdString();
-}
-
-CommandLineAnswer UsageError(const Texts& texts, const char* message, const QString& argument) {
-    return {kUsageError, {}, Filled(message, argument) + "\n" + texts.usage};
+CommandLineAnswer UsageError(const Texts& texts, const char* message, const QString& argument,
+                             const std::string& codeset) {
+    const QString text =
+        QString::fromUtf8(message).arg(argument) + u'\n' + QString::fromUtf8(texts.usage);
+    return {kUsageError, {}, EncodeTerminalText(text, codeset)};
 }
 
 }  // namespace
@@ -140,9 +144,21 @@ MessageLanguage MessageLanguageFromEnvironment() {
     return Spoken(locale).value_or(MessageLanguage::English);
 }
 
+std::span<const std::string_view> QtOptionsWithValue() {
+    return kQtOptionsWithValue;
+}
+
+std::span<const std::string_view> QtFlags() {
+    return kQtFlags;
+}
+
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
-                                                   MessageLanguage language) {
+                                                   MessageLanguage language,
+                                                   const std::string& codeset) {
     const Texts& texts = language == MessageLanguage::German ? kGerman : kEnglish;
+    const auto usageError = [&](const char* message, const QString& argument) {
+        return UsageError(texts, message, argument, codeset);
+    };
 
     QCommandLineParser parser;
     // Qt's options are whole words after one dash (-platform), so one dash
@@ -165,38 +181,42 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
     for (const QString& argument : arguments) {
         if (argument.startsWith(u'-') &&
             parser.unknownOptionNames().contains(OptionName(argument))) {
-            return UsageError(texts, texts.unknownOption, argument);
+            return usageError(texts.unknownOption, argument);
         }
     }
     if (!parser.unknownOptionNames().isEmpty()) {
-        return UsageError(texts, texts.unknownOption, parser.unknownOptionNames().first());
+        return usageError(texts.unknownOption, parser.unknownOptionNames().first());
     }
     if (!parsed) {
         // Beyond unknown options the parser only fails on a value option at
         // the very end without its value, or on a value given to a flag.
         const QString& last = arguments.last();
         if (!last.contains(u'=') && TakesValue(OptionName(last))) {
-            return UsageError(texts, texts.missingValue, last);
+            return usageError(texts.missingValue, last);
         }
         const auto flagWithValue = std::ranges::find_if(arguments, [](const QString& argument) {
             return argument.startsWith(u'-') && argument.contains(u'=') &&
                    !TakesValue(OptionName(argument));
         });
-        return UsageError(texts, texts.unexpectedValue,
+        return usageError(texts.unexpectedValue,
                           flagWithValue != arguments.end() ? *flagWithValue : last);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(texts, texts.unexpectedArgument, parser.positionalArguments().first());
+        return usageError(texts.unexpectedArgument, parser.positionalArguments().first());
     }
-    if (parser.isSet(help)) return CommandLineAnswer{0, texts.usage, {}};
-    if (parser.isSet(version)) return CommandLineAnswer{0, texts.version, {}};
+    const auto answer = [&](const char* text) {
+        return CommandLineAnswer{0, EncodeTerminalText(QString::fromUtf8(text), codeset), {}};
+    };
+    if (parser.isSet(help)) return answer(texts.usage);
+    if (parser.isSet(version)) return answer(texts.version);
     return std::nullopt;
 }
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    const std::string codeset = TerminalCodeset();
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const auto answer = AnswerCommandLine(arguments, MessageLanguageFromEnvironment());
+    for (int i = 1; i < argc; ++i) arguments << DecodeTerminalText(argv[i], codeset);
+    const auto answer = AnswerCommandLine(arguments, MessageLanguageFromEnvironment(), codeset);
     if (!answer) return std::nullopt;
     std::fputs(answer->standardOutput.c_str(), stdout);
     std::fputs(answer->standardError.c_str(), stderr);

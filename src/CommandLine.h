@@ -2,14 +2,17 @@
 
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 // The command line: --help and --version are answered, and a wrong argument
 // refused, before anything of the window starts, so neither needs a display.
 
 enum class MessageLanguage { English, German };
 
-// What the program prints and returns instead of opening its window.
+// What the program prints and returns instead of opening its window; the texts
+// are in the terminal's codeset.
 struct CommandLineAnswer {
     int exitCode;
     std::string standardOutput;
@@ -21,9 +24,17 @@ struct CommandLineAnswer {
 MessageLanguage MessageLanguageFromEnvironment();
 
 // The arguments without the program name. Nothing when the window is to open.
+// The answer's texts are in `codeset` (see TerminalEncoding.h).
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
-                                                   MessageLanguage language);
+                                                   MessageLanguage language,
+                                                   const std::string& codeset = "UTF-8");
 
-// For the main block: answers from argv and the environment, prints the answer,
-// and gives its exit code. Nothing when the window is to open.
+// Qt's own options (without their dash) that are left to the application
+// object: those that take a value, and those that do not.
+std::span<const std::string_view> QtOptionsWithValue();
+std::span<const std::string_view> QtFlags();
+
+// For the main block: answers from argv and the environment, in the terminal's
+// codeset, prints the answer, and gives its exit code. Nothing when the window
+// is to open.
 std::optional<int> AnswerCommandLine(int argc, char** argv);

@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "Wurzelix20.h"
+#include "controls/Fonts.h"
+#include "controls/ProgramIcon.h"
 #include "numbers/FloatingPointSetting.h"
 #include "shell/Application.h"
 #include "shell/ErrorReporting.h"
-#include "shell/Fonts.h"
 #include "shell/LocaleWatch.h"
 #include "shell/NumberFormatSettings.h"
-#include "shell/ProgramIcon.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/TBitBtn.h"
-#include "shell/TEdit.h"
-#include "shell/TForm.h"
-#include "shell/TGroupBox.h"
-#include "shell/TLabel.h"
-#include "shell/TPanel.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TForm.h"
+#include "controls/TGroupBox.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
 
 // The program's one window: every control of its stored layout, and the six
 // commands, one per button.

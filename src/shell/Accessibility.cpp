@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "Mnemonic.h"
+#include "controls/Mnemonic.h"
 
 QString FieldNameFromLabel(const QString& caption) {
     QString name = WithoutMnemonicMarkers(caption).trimmed();

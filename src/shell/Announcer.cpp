@@ -98,13 +98,14 @@ TAnnouncer::TAnnouncer(QWidget* window)
 void TAnnouncer::Say(const QString& text) {
     if (text.trimmed().isEmpty()) return;
     if (pending_.isEmpty()) {
-        // Queued behind the running command, so all it writes is read as one.
-        QMetaObject::invokeMethod(this, &TAnnouncer::Announce, Qt::QueuedConnection);
+        // Only a net for a text written outside any command: a command's own
+        // texts are read when it is over, and this call then finds nothing.
+        QMetaObject::invokeMethod(this, &TAnnouncer::Flush, Qt::QueuedConnection);
     }
     pending_.append(text);
 }
 
-void TAnnouncer::Announce() {
+void TAnnouncer::Flush() {
     if (pending_.isEmpty()) return;
     lastMessage_ = Joined(pending_);
     pending_.clear();

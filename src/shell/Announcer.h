@@ -10,6 +10,9 @@
 // sees such a text appear wherever the focus is; a screen reader only follows
 // the focus, which stays where it was. The texts a command writes are read
 // together once the command is over, as one message; blank texts are not read.
+// The button that runs the command says when it is over (TBitBtn::Click), so
+// commands that Qt runs in one pass of the event loop (a held Return, a
+// script) are still read one by one.
 //
 // With Qt 6.8 and later the message goes out as an announcement. Older Qt has
 // no such call, so the announcer is itself an accessible notification that no
@@ -22,8 +25,12 @@ class TAnnouncer : public QObject {
   public:
     explicit TAnnouncer(QWidget* window);
 
-    // Queues a text the running command wrote, as it reads on the screen.
+    // Queues a text the running command wrote, as it reads on the screen. A
+    // text written outside any command is read once the event loop takes over.
     void Say(const QString& text);
+    // Reads what was said since the last message as one message; called when
+    // a command is over.
+    void Flush();
 
     // The message read last.
     QString LastMessage() const { return lastMessage_; }
@@ -37,8 +44,6 @@ class TAnnouncer : public QObject {
     void Announced(const QString& message);
 
   private:
-    void Announce();
-
     QWidget* window_;
     QObject* messageLine_;
     QStringList pending_;

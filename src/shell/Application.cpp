@@ -4,14 +4,6 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TApplication::SetTitle(const QString& title) {
-    QCoreApplication::setApplicationName(title);
-}
-
-QString TApplication::Title() {
-    return QCoreApplication::applicationName();
-}
-
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     // The last net only (see DispatchGuard.h): the commands catch their own
     // errors, so whatever arrives here has already crossed Qt's frames.

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Application.h"
+#include "ApplicationTitle.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void SetErrorBoxPresenter(ErrorBoxPresenter presenter) {
 
 void ShowErrorBox(const Exception& error) {
     const std::string text = ErrorBoxText(ShownMessage(error));
-    const std::string caption = TApplication::Title().toStdString();
+    const std::string caption = ApplicationTitle().toStdString();
     if (Presenter()) {
         Presenter()(text, caption);
     } else {

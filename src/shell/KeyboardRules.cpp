@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "ButtonKinds.h"
-#include "Mnemonic.h"
-#include "TBitBtn.h"
+#include "controls/ButtonKinds.h"
+#include "controls/Mnemonic.h"
+#include "controls/TBitBtn.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include "Accessibility.h"
 #include "KeyboardRules.h"
-#include "TBitBtn.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TLabel.h"
-#include "TPanel.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TForm.h"
+#include "controls/TGroupBox.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "ButtonKinds.h"
-#include "Colors.h"
-#include "Fonts.h"
-#include "TForm.h"
+#include "controls/ButtonKinds.h"
+#include "controls/Colors.h"
+#include "controls/Fonts.h"
+#include "controls/TForm.h"
 
 // A window's stored layout: the window's own properties and one row per control,
 // in stored order. Within each container the labels come first; the stored

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "../support/HeardMessages.h"
+#include "controls/TBitBtn.h"
+#include "controls/TForm.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
+#include "numbers/ErrorKinds.h"
 #include "shell/Announcer.h"
+#include "shell/ErrorReporting.h"
 
 namespace {
 
@@ -29,12 +36,13 @@ TEST_P(AnnouncerTest, ReadsWhatOneCommandWroteOnceItIsOver) {
     const Written& w = GetParam();
     for (const QString& text : w.texts) announcer.Say(text);
     EXPECT_EQ(heard.WithoutWaiting(), QStringList()) << "read while the command still runs";
-    if (w.heard.isNull()) {
-        EXPECT_EQ(heard.Now(), QStringList());
-    } else {
-        EXPECT_EQ(heard.Now(), QStringList{w.heard});
+    announcer.Flush();  // the command is over
+    const QStringList expected = w.heard.isNull() ? QStringList() : QStringList{w.heard};
+    EXPECT_EQ(heard.WithoutWaiting(), expected);
+    if (!w.heard.isNull()) {
         EXPECT_EQ(announcer.LastMessage(), w.heard);
     }
+    EXPECT_EQ(heard.Now(), expected) << "read again by the event loop";
 }
 
 // clang-format off
@@ -53,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Written>& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST(AnnouncerSequence, EachCommandIsReadOnItsOwn) {
+// Texts written outside any command are read once the event loop takes over.
+TEST(AnnouncerSequence, TextsOutsideACommandAreReadByTheEventLoop) {
     QWidget window;
     TAnnouncer announcer(&window);
     HeardMessages heard(&announcer);
@@ -63,6 +72,69 @@ TEST(AnnouncerSequence, EachCommandIsReadOnItsOwn) {
     announcer.Say(QStringLiteral("Es gibt keine Lösung"));
     EXPECT_EQ(heard.Now(), (QStringList{QStringLiteral("Es gibt keine Lösung"),
                                         QStringLiteral("Es gibt keine Lösung")}));
+}
+
+// The button that runs a command knows when it is over: two commands run in
+// one pass of the event loop are read as two messages, each with its own text.
+TEST(AnnouncerSequence, EachClickedCommandIsReadWhenItIsOver) {
+    TForm form;
+    TLabel label(form.Client());
+    label.SetAnnouncer(form.Announcer());
+    TBitBtn solve(form.Client());
+    TBitBtn help(form.Client());
+    solve.SetOnClick([&] { label.SetCaption(QStringLiteral("Es gibt eine Lösung. x ist 2")); });
+    help.SetOnClick([&] { label.SetCaption(QStringLiteral("Bitte beachten")); });
+    HeardMessages heard(form.Announcer());
+
+    solve.Click();
+    EXPECT_EQ(heard.WithoutWaiting(), QStringList{QStringLiteral("Es gibt eine Lösung. x ist 2")});
+    help.Click();
+    solve.Click();
+    EXPECT_EQ(heard.WithoutWaiting(),
+              (QStringList{QStringLiteral("Es gibt eine Lösung. x ist 2"),
+                           QStringLiteral("Bitte beachten"),
+                           QStringLiteral("Es gibt eine Lösung. x ist 2")}));
+    EXPECT_EQ(heard.Now().size(), 3) << "read again later";
+}
+
+// A command that fails has its texts read before its error box opens, not
+// joined to what the next command writes.
+TEST(AnnouncerSequence, AFailingCommandIsReadBeforeItsErrorBox) {
+    TForm form;
+    TPanel panel(form.Client());
+    panel.SetAnnouncer(form.Announcer());
+    TBitBtn button(form.Client());
+    button.SetOnClick([&] {
+        panel.SetCaption(QStringLiteral("Achtung!"));
+        throw EOverflow();
+    });
+    HeardMessages heard(form.Announcer());
+    QStringList heardWhenTheBoxOpened{QStringLiteral("(no box)")};
+    SetErrorBoxPresenter([&](const std::string&, const std::string&) {
+        heardWhenTheBoxOpened = heard.WithoutWaiting();
+    });
+    button.Click();
+    SetErrorBoxPresenter([](const std::string& text, const std::string& caption) {
+        ADD_FAILURE() << "unexpected error box \"" << caption << "\": " << text;
+    });
+    EXPECT_EQ(heardWhenTheBoxOpened, QStringList{QStringLiteral("Achtung!")});
+    EXPECT_EQ(heard.Now(), QStringList{QStringLiteral("Achtung!")});
+}
+
+// The controls hold their announcer weakly: one that is gone is not told.
+TEST(AnnouncerLifetime, ControlsOutliveTheirAnnouncer) {
+    QWidget window;
+    TLabel label(&window);
+    TPanel panel(&window);
+    auto* announcer = new TAnnouncer(&window);
+    label.SetAnnouncer(announcer);
+    panel.SetAnnouncer(announcer);
+    delete announcer;
+    label.SetCaption(QStringLiteral("Es gibt keine Lösung"));
+    panel.SetCaption(QStringLiteral("Es gibt keine Lösung"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(label.Caption(), QStringLiteral("Es gibt keine Lösung"));
+    EXPECT_EQ(panel.Caption(), QStringLiteral("Es gibt keine Lösung"));
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

@@ -4,11 +4,11 @@
 #include <array>
 #include <stdexcept>
 
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TForm.h"
+#include "controls/TLabel.h"
 #include "shell/StoredLayout.h"
-#include "shell/TBitBtn.h"
-#include "shell/TEdit.h"
-#include "shell/TForm.h"
-#include "shell/TLabel.h"
 
 namespace {
 

@@ -16,7 +16,7 @@ class HeardMessages {
                          [this](const QString& message) { messages_ << message; });
     }
 
-    // The messages so far, once the running command has ended.
+    // The messages so far, once the event loop has run what waits in it.
     QStringList Now() {
         QCoreApplication::sendPostedEvents();
         return messages_;

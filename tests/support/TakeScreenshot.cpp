@@ -10,10 +10,10 @@
 #include <cstring>
 
 #include "Wurzelix20.h"
+#include "controls/ProgramIcon.h"
 #include "numbers/FloatingPointSetting.h"
 #include "shell/Application.h"
 #include "shell/NumberFormatSettings.h"
-#include "shell/ProgramIcon.h"
 #include "support/DarkPalette.h"
 
 int main(int argc, char** argv) {

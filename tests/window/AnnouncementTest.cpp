@@ -3,6 +3,8 @@
 // while the focus stays where it was.
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include "../support/HeardMessages.h"
 #include "Form1Fixture.h"
@@ -88,6 +90,32 @@ TEST_F(Form1Test, AFailedCommandIsNotRead) {
     EXPECT_EQ(heard.Now(), QStringList());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("'x' is not a valid floating point value."));
+}
+
+// Keys that come faster than the window handles them (a held Return, fast
+// typing, a script) are handled in one pass of the event loop; each command is
+// still read on its own, with its own text, in order.
+TEST_F(Form1Test, CommandsHandledInOnePassAreReadApart) {
+    Type(form->pEdit, "2");
+    Type(form->qEdit, "-3");
+    QWidget* target = FocusWidget() ? FocusWidget() : form.get();
+    HeardMessages heard(form->Announcer());
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    const Key keys[] = {{Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")},
+                        {Qt::Key_H, Qt::AltModifier, QStringLiteral("h")},
+                        {Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")}};
+    for (const Key& k : keys) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(target, new QKeyEvent(type, k.key, k.modifiers, k.text));
+        }
+    }
+    EXPECT_EQ(heard.Now(), (QStringList{kPqResult, kHelp, kPqResult}));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("PQButtonClick"), QStringLiteral("HilfeButtonClick"),
+                                QStringLiteral("PQButtonClick")}));
 }
 
 // Moving through the window as a screen reader does never reaches the announcer.

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "Form1Fixture.h"
-#include "shell/ButtonKinds.h"
-#include "shell/Fonts.h"
+#include "controls/ButtonKinds.h"
+#include "controls/Fonts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QScrollBar>
 
 #include "Form1Fixture.h"
-#include "shell/Colors.h"
-#include "shell/TLabel.h"
+#include "controls/Colors.h"
+#include "controls/TLabel.h"
 
 // A failed place reads as a place, not as the rectangle's bytes.
 static void PrintTo(const QRect& r, std::ostream* os) {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "shell/ProgramIcon.h"
+#include "controls/ProgramIcon.h"
 
 namespace {
 

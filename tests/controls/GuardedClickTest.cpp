@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/TBitBtn.h"
 #include "numbers/ErrorKinds.h"
 #include "shell/ErrorReporting.h"
-#include "shell/TBitBtn.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "shell/Colors.h"
+#include "controls/Colors.h"
 #include "support/DarkPalette.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "Announcer.h"
+#include "shell/Announcer.h"
 
 namespace {
 

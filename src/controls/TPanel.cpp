@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "Announcer.h"
 #include "Bevel.h"
 #include "Mnemonic.h"
+#include "shell/Announcer.h"
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent), TControlColors(clBtnFace) {
     setFocusPolicy(Qt::NoFocus);
@@ -19,6 +19,10 @@ void TPanel::SetCaption(const QString& caption) {
     caption_ = caption;
     setAccessibleName(WithoutMnemonicMarkers(caption));
     update();
+}
+
+void TPanel::SetAnnouncer(TAnnouncer* announcer) {
+    announcer_ = announcer;
 }
 
 void TPanel::SetFont(const QFont& font) {

@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QImage>
 
-#include "shell/Fonts.h"
-#include "shell/TPanel.h"
+#include "controls/Fonts.h"
+#include "controls/TPanel.h"
 
 namespace {
 

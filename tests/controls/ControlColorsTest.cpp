@@ -5,11 +5,11 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/TBitBtn.h"
-#include "shell/TEdit.h"
-#include "shell/TGroupBox.h"
-#include "shell/TLabel.h"
-#include "shell/TPanel.h"
+#include "controls/TBitBtn.h"
+#include "controls/TEdit.h"
+#include "controls/TGroupBox.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
 
 namespace {
 

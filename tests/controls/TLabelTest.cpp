@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <utility>
 
-#include "shell/Fonts.h"
-#include "shell/TLabel.h"
+#include "controls/Fonts.h"
+#include "controls/TLabel.h"
 
 namespace {
 

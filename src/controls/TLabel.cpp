@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Announcer.h"
 #include "Mnemonic.h"
+#include "shell/Announcer.h"
 
 namespace {
 
@@ -56,6 +56,10 @@ void TLabel::SetCaption(const QString& caption) {
     setText(caption);
     AutoSize();
     update();
+}
+
+void TLabel::SetAnnouncer(TAnnouncer* announcer) {
+    announcer_ = announcer;
 }
 
 void TLabel::SetFont(const QFont& font) {

@@ -1,5 +1,6 @@
-// The written form of particular values: the worked examples and the
-// special values, with "," as the separator.
+// The written form of particular values, with "," as the separator: everyday
+// numbers, the ends of the fixed layout and of fifteen digits, ties and
+// carries, the special values and odd bit patterns.
 
 #include <limits>
 #include <ostream>
@@ -85,15 +86,14 @@ const FormatCase kFormatCases[] = {
      "0,000123456789012345"},
 };
 
-class FormatWorkedExamples : public NumberTextTest,
-                             public ::testing::WithParamInterface<FormatCase> {};
+class FormattedValues : public NumberTextTest, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(FormatWorkedExamples, WritesTheExpectedText) {
+TEST_P(FormattedValues, WritesTheExpectedText) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(FormatNumberText(c.value), c.text) << c.what << " (" << BitString(c.value) << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FormatWorkedExamples, ::testing::ValuesIn(kFormatCases),
+INSTANTIATE_TEST_SUITE_P(Table, FormattedValues, ::testing::ValuesIn(kFormatCases),
                          [](const auto& info) { return TestNameOf(info.param.what); });
 
 TEST_F(NumberTextTest, FormatFollowsTheCurrentSeparator) {

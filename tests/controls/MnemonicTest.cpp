@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Mnemonic.h"
+#include "controls/Mnemonic.h"
 
 namespace {
 

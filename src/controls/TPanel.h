@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -20,8 +21,9 @@ class TPanel : public QWidget, public TControlColors, public TFontSizePoints<TPa
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    // From now on every caption set is also read out by the announcer.
-    void SetAnnouncer(TAnnouncer* announcer) { announcer_ = announcer; }
+    // From now on every caption set is also read out by the announcer, for as
+    // long as it exists.
+    void SetAnnouncer(TAnnouncer* announcer);
 
     void SetFont(const QFont& font);
 
@@ -34,5 +36,5 @@ class TPanel : public QWidget, public TControlColors, public TFontSizePoints<TPa
 
   private:
     QString caption_;
-    TAnnouncer* announcer_ = nullptr;
+    QPointer<TAnnouncer> announcer_;
 };

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/Fonts.h"
-#include "shell/TLabel.h"
-#include "shell/TPanel.h"
+#include "controls/Fonts.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
 
 namespace {
 

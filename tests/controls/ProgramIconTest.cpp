@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/ProgramIcon.h"
+#include "controls/ProgramIcon.h"
 
 namespace {
 

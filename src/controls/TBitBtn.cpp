@@ -4,10 +4,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 
 #include "Bevel.h"
-#include "DispatchGuard.h"
 #include "Mnemonic.h"
+#include "TForm.h"
+#include "shell/Announcer.h"
+#include "shell/DispatchGuard.h"
 
 namespace {
 
@@ -49,8 +52,19 @@ void TBitBtn::Click() {
     // for the box like every other input.
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal->window() != window()) return;
-    RunGuarded([this] {
-        if (onClick_) onClick_();
+    // Here, and not later in the event loop, the command is known to be over:
+    // what it wrote is read now, before its error box if it fails, and never
+    // joined to what the next command writes.
+    const auto* form = qobject_cast<const TForm*>(window());
+    const QPointer<TAnnouncer> announcer = form != nullptr ? form->Announcer() : nullptr;
+    RunGuarded([this, &announcer] {
+        try {
+            if (onClick_) onClick_();
+        } catch (...) {
+            if (announcer) announcer->Flush();
+            throw;
+        }
+        if (announcer) announcer->Flush();
     });
 }
 

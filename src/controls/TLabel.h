@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -22,8 +23,9 @@ class TLabel : public QLabel, public TControlColors, public TFontSizePoints<TLab
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
-    // From now on every caption set is also read out by the announcer.
-    void SetAnnouncer(TAnnouncer* announcer) { announcer_ = announcer; }
+    // From now on every caption set is also read out by the announcer, for as
+    // long as it exists.
+    void SetAnnouncer(TAnnouncer* announcer);
 
     void SetFont(const QFont& font);
 
@@ -38,5 +40,5 @@ class TLabel : public QLabel, public TControlColors, public TFontSizePoints<TLab
     void Prepare();
     void AutoSize();
 
-    TAnnouncer* announcer_ = nullptr;
+    QPointer<TAnnouncer> announcer_;
 };
