@@ -139,8 +139,11 @@ class Operands {
         const unsigned sign = (random_() & 1) != 0 ? 0x8000u : 0u;
         unsigned exponent = 0;
         switch (random_() % 8) {
-            case 0:  // denormal, of any length
-                return Make(sign, random_() >> (1 + random_() % 64));
+            case 0: {  // denormal, of any length; all 64 bits shifted out is zero
+                const std::uint64_t bits = random_();
+                const unsigned shift = 1 + static_cast<unsigned>(random_() % 64);
+                return Make(sign, shift < 64 ? bits >> shift : 0);
+            }
             case 1:
                 exponent = 1 + static_cast<unsigned>(random_() % 80);
                 break;
