@@ -90,14 +90,19 @@ Extended ToExtended(mpfr_ptr x) {
     return ExtendedFromFields(negative, static_cast<std::uint16_t>(biased), bits);
 }
 
-const unsigned long kTenTo17 = 100000000000000000UL;
-const unsigned long kTenTo18 = 1000000000000000000UL;
+// The sign of y - 10^n. 10^17 and 10^18 do not fit Windows' 32-bit long, so
+// not mpfr_cmp_ui; 64 bits hold them exactly.
+int CompareWithPowerOfTen(mpfr_srcptr y, unsigned long n) {
+    Real power(kPrecision);
+    mpfr_ui_pow_ui(power.get(), 10, n, MPFR_RNDN);
+    return mpfr_cmp(y, power.get());
+}
 
 void ScaledInteger(mpfr_ptr y, mpfr_ptr magnitude, int& exponent) {
     mpfr_set(y, magnitude, MPFR_RNDN);
     Scale(y, 18 - exponent);
     mpfr_rint(y, y, MPFR_RNDN);
-    if (mpfr_cmp_ui(y, kTenTo18) >= 0) {
+    if (CompareWithPowerOfTen(y, 18) >= 0) {
         Round(y, mpfr_div_ui(y, y, 10, MPFR_RNDN));
         mpfr_rint(y, y, MPFR_RNDN);
         ++exponent;
@@ -133,7 +138,7 @@ FormatModel ModelFormat(Extended value, char separator) {
     SetExtended(magnitude.get(), value);
     mpfr_abs(magnitude.get(), magnitude.get(), MPFR_RNDN);
     ScaledInteger(y.get(), magnitude.get(), exponent);
-    if (mpfr_cmp_ui(y.get(), kTenTo17) < 0) {
+    if (CompareWithPowerOfTen(y.get(), 17) < 0) {
         --exponent;
         ScaledInteger(y.get(), magnitude.get(), exponent);
     }

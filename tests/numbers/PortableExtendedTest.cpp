@@ -65,11 +65,12 @@ class ExtendedRange {
     mpfr_exp_t emin_, emax_;
 };
 
-// A finite value, exactly.
+// A finite value, exactly. The significands and integers here are 64 bits
+// wide, wider than a long on Windows, so the uj and sj forms.
 void Set(mpfr_ptr out, P value) {
     const ExtendedFields f = value.Fields();
     const long exponent = (f.biasedExponent == 0 ? 1L : long{f.biasedExponent}) - 16383 - 63;
-    mpfr_set_ui_2exp(out, f.significand, exponent, MPFR_RNDN);
+    mpfr_set_uj_2exp(out, f.significand, exponent, MPFR_RNDN);
     if (f.negative) mpfr_neg(out, out, MPFR_RNDN);
 }
 
@@ -83,7 +84,7 @@ P Get(mpfr_srcptr x) {
     // magnitude = significand x 2^(exponent - 64), significand 64 bits.
     const mpfr_exp_t exponent = mpfr_get_exp(magnitude.get());
     mpfr_set_exp(magnitude.get(), 64);
-    const std::uint64_t significand = mpfr_get_ui(magnitude.get(), MPFR_RNDN);
+    const std::uint64_t significand = mpfr_get_uj(magnitude.get(), MPFR_RNDN);
     long biased = static_cast<long>(exponent) - 1 + 16383;
     if (biased >= 1) {
         return Make((negative ? 0x8000u : 0u) | static_cast<unsigned>(biased), significand);
@@ -147,8 +148,11 @@ class Operands {
         const unsigned sign = (random_() & 1) != 0 ? 0x8000u : 0u;
         unsigned exponent = 0;
         switch (random_() % 8) {
-            case 0:  // denormal, of any length
-                return Make(sign, random_() >> (1 + random_() % 64));
+            case 0: {  // denormal, of any length; all 64 bits shifted out is zero
+                const std::uint64_t bits = random_();
+                const unsigned shift = 1 + static_cast<unsigned>(random_() % 64);
+                return Make(sign, shift < 64 ? bits >> shift : 0);
+            }
             case 1:
                 exponent = 1 + static_cast<unsigned>(random_() % 80);
                 break;
@@ -241,7 +245,7 @@ TEST(PortableExtended, ConversionsFromDoubleAndIntegersAreExact) {
         const auto integer = static_cast<std::int64_t>(bits);
         Real x(kPrecision), y(kPrecision);
         Set(x.get(), P(integer));
-        mpfr_set_si(y.get(), integer, MPFR_RNDN);
+        mpfr_set_sj(y.get(), integer, MPFR_RNDN);
         ASSERT_TRUE(mpfr_equal_p(x.get(), y.get())) << integer;
     }
 }

@@ -76,6 +76,15 @@ inline std::string CompareFormat(const ExtendedFields& value) {
                       portable_bridge::FormatNumberText(value));
 }
 
+// The x87's own square root. __builtin_sqrtl may instead call the C
+// library's sqrtl (MinGW's does at -O0), which hands a signalling NaN back
+// unquieted where fsqrt quiets it.
+inline Extended HardwareSqrt(Extended x) {
+    Extended root;
+    asm("fldt %1\n\tfsqrt\n\tfstpt %0" : "=m"(root) : "m"(x));
+    return root;
+}
+
 // The value class's operations against the x87's on any two patterns,
 // unsupported ones included.
 inline std::string CompareOperations(const ExtendedFields& a, const ExtendedFields& b) {
@@ -96,7 +105,7 @@ inline std::string CompareOperations(const ExtendedFields& a, const ExtendedFiel
         both("difference", x - y, p - q),
         both("product", x * y, p * q),
         both("quotient", x / y, p / q),
-        both("square root", __builtin_sqrtl(x), Sqrt(p)),
+        both("square root", HardwareSqrt(x), Sqrt(p)),
         both("negation", -x, -p),
         Difference(("double of " + operands).c_str(), Shown(static_cast<double>(x)),
                    Shown(static_cast<double>(p))),
