@@ -375,9 +375,11 @@ TEST_F(ExactRootsTest, TiesAtTheEndsOfTheRange) {
     for (const Row& row : rows) {
         mpz_t n;
         mpz_init_set_str(n, row.n, 10);
-        const std::string r = "-" + DyadicText(n, row.e);  // b = p = -r
+        // b = p = -r and c = -r^2. Appended, not "-" + text: GCC 12 at -O3
+        // warns falsely (-Wrestrict) about inserting in front of a temporary.
+        const std::string r = std::string("-").append(DyadicText(n, row.e));
         mpz_mul(n, n, n);
-        const std::string rSquared = "-" + DyadicText(n, 2 * row.e);  // c = -r^2
+        const std::string rSquared = std::string("-").append(DyadicText(n, 2 * row.e));
         mpz_clear(n);
         const auto abc = SolveAbcExactly("1", r, "0", ',');
         const auto pq = SolvePqExactly(r, "0", ',');
