@@ -2,11 +2,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "TerminalEncoding.h"
@@ -93,21 +91,6 @@ constexpr std::array<std::string_view, 5> kQtFlags{
 // The exit code of a wrong command line, as usual for command-line programs.
 constexpr int kUsageError = 2;
 
-std::optional<MessageLanguage> Spoken(const QString& localeName) {
-    switch (QLocale(localeName).language()) {
-        case QLocale::German:
-            return MessageLanguage::German;
-        case QLocale::English:
-            return MessageLanguage::English;
-        default:
-            return std::nullopt;
-    }
-}
-
-bool IsCLocale(const QString& name) {
-    return name.isEmpty() || name == u"C" || name == u"POSIX" || name.startsWith(u"C.");
-}
-
 // The name an option argument gives, as the parser sees it with one dash
 // starting a long option: "--style=x" and "-style" both name "style".
 QString OptionName(const QString& argument) {
@@ -127,22 +110,6 @@ CommandLineAnswer UsageError(const Texts& texts, const char* message, const QStr
 }
 
 }  // namespace
-
-MessageLanguage MessageLanguageFromEnvironment() {
-    QString locale;
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        locale = qEnvironmentVariable(name);
-        if (!locale.isEmpty()) break;
-    }
-    if (IsCLocale(locale)) return MessageLanguage::English;
-    // LANGUAGE lists preferred languages; as with gettext it counts only when
-    // the locale is not C, and its first language that we speak decides.
-    const QStringList preferred = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
-    for (const QString& entry : preferred) {
-        if (const auto language = Spoken(entry)) return *language;
-    }
-    return Spoken(locale).value_or(MessageLanguage::English);
-}
 
 std::span<const std::string_view> QtOptionsWithValue() {
     return kQtOptionsWithValue;
@@ -210,15 +177,4 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
     if (parser.isSet(help)) return answer(texts.usage);
     if (parser.isSet(version)) return answer(texts.version);
     return std::nullopt;
-}
-
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-    const std::string codeset = TerminalCodeset();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << DecodeTerminalText(argv[i], codeset);
-    const auto answer = AnswerCommandLine(arguments, MessageLanguageFromEnvironment(), codeset);
-    if (!answer) return std::nullopt;
-    std::fputs(answer->standardOutput.c_str(), stdout);
-    std::fputs(answer->standardError.c_str(), stderr);
-    return answer->exitCode;
 }

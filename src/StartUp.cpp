@@ -14,8 +14,29 @@
 #include "shell/ErrorReporting.h"
 #include "shell/LocaleWatch.h"
 #include "shell/NumberFormatSettings.h"
+#include "shell/StartState.h"
 
 namespace {
+
+// The window at its stored place and size, in the state the desktop asked for.
+// Showing it activates it, unless it starts minimised to its taskbar button.
+void ShowMainWindow(TForm1& form, StartState state) {
+    switch (state) {
+        case StartState::Maximized:
+            form.showMaximized();
+            form.activateWindow();
+            break;
+        case StartState::MinimizedWithoutActivating:
+            form.setAttribute(Qt::WA_ShowWithoutActivating);
+            form.showMinimized();
+            form.setAttribute(Qt::WA_ShowWithoutActivating, false);
+            break;
+        case StartState::Normal:
+            form.show();
+            form.activateWindow();
+            break;
+    }
+}
 
 // An error outside every dispatch guard (only a failure of the platform itself
 // can cause one) ends the program after the last-resort box.
@@ -45,10 +66,7 @@ int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& after
         app->SetTitle(QStringLiteral("Wurzelix"));
 
         TForm1 Form1;
-        // Qt on this desktop gives no start-up request to open maximised or
-        // minimised, so the window always opens normal, at its stored place.
-        Form1.show();
-        Form1.activateWindow();
+        ShowMainWindow(Form1, RequestedStartState());
         if (afterShow) afterShow(Form1);
         app->exec();
     } catch (const Exception& error) {

@@ -1,61 +1,13 @@
 #include "TerminalEncoding.h"
 
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
-
 #include <QByteArray>
-#include <cerrno>
-#include <cstdlib>
 #include <string_view>
+
+#include "TerminalCodeset.h"
 
 namespace {
 
-constexpr const char* kAscii = "ANSI_X3.4-1968";
 constexpr char16_t kFirstKeptByte = 0xDC00;
-
-// One conversion of iconv, closed when it goes.
-class Conversion {
-  public:
-    Conversion(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    ~Conversion() {
-        if (Opened()) iconv_close(handle_);
-    }
-    Conversion(const Conversion&) = delete;
-    Conversion& operator=(const Conversion&) = delete;
-
-    bool Opened() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as much of `in` as it can into `out`, and leaves `in` at the
-    // first byte it cannot convert. False when that is not the end of `in`.
-    bool Convert(std::string_view& in, std::string& out) {
-        char buffer[256];
-        while (!in.empty()) {
-            char* inPointer = const_cast<char*>(in.data());
-            std::size_t inLeft = in.size();
-            char* outPointer = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t done = iconv(handle_, &inPointer, &inLeft, &outPointer, &outLeft);
-            const int error = errno;
-            out.append(buffer, static_cast<std::size_t>(outPointer - buffer));
-            in.remove_prefix(in.size() - inLeft);
-            if (done != static_cast<std::size_t>(-1)) break;
-            if (error != E2BIG) {
-                iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-                return false;
-            }
-        }
-        // A codeset with shift states ends in the initial one.
-        char* outPointer = buffer;
-        std::size_t outLeft = sizeof buffer;
-        iconv(handle_, nullptr, nullptr, &outPointer, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPointer - buffer));
-        return true;
-    }
-
-  private:
-    iconv_t handle_;
-};
 
 // What a typewriter writes for a character that the codeset lacks.
 std::string_view Replacement(char32_t character) {
@@ -102,29 +54,10 @@ bool IsKeptByte(char16_t unit) {
 
 }  // namespace
 
-std::string TerminalCodeset() {
-    // A locale of its own, so that the program's C locale stays untouched.
-    if (locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr))) {
-        std::string codeset = nl_langinfo_l(CODESET, locale);
-        freelocale(locale);
-        return codeset;
-    }
-    // Not installed: the name still says how the terminal shows text.
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0') continue;
-        const std::string_view name = value;
-        const std::size_t dot = name.find('.');
-        if (dot == std::string_view::npos) return kAscii;
-        return std::string(name.substr(dot + 1, name.find('@', dot) - dot - 1));
-    }
-    return kAscii;
-}
-
 std::string EncodeTerminalText(const QString& text, const std::string& codeset) {
-    Conversion toTerminal(codeset.c_str(), "UTF-8");
-    Conversion toAscii(kAscii, "UTF-8");
-    Conversion& conversion = toTerminal.Opened() ? toTerminal : toAscii;
+    CodesetConversion toTerminal(codeset.c_str(), "UTF-8");
+    CodesetConversion toAscii(AsciiCodeset(), "UTF-8");
+    CodesetConversion& conversion = toTerminal.Opened() ? toTerminal : toAscii;
     std::string encoded;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
@@ -155,9 +88,9 @@ std::string EncodeTerminalText(const QString& text, const std::string& codeset) 
 }
 
 QString DecodeTerminalText(std::string_view bytes, const std::string& codeset) {
-    Conversion fromTerminal("UTF-8", codeset.c_str());
-    Conversion fromAscii("UTF-8", kAscii);
-    Conversion& conversion = fromTerminal.Opened() ? fromTerminal : fromAscii;
+    CodesetConversion fromTerminal("UTF-8", codeset.c_str());
+    CodesetConversion fromAscii("UTF-8", AsciiCodeset());
+    CodesetConversion& conversion = fromTerminal.Opened() ? fromTerminal : fromAscii;
     QString text;
     while (!bytes.empty()) {
         std::string utf8;

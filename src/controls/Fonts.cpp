@@ -1,29 +1,18 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
-#include <array>
 #include <cmath>
 #include <cstring>
+
+#include "FontFaces.h"
 
 namespace {
 
 int RoundHalfAwayFromZero(long numerator, long denominator) {
     return static_cast<int>(std::lround(static_cast<double>(numerator) / denominator));
 }
-
-// The layout's faces are Windows fonts; these are the installed faces that
-// stand in for them (see debian-packages.txt).
-struct FaceStandIn {
-    const char* face;
-    const char* family;
-    QFont::Weight weight;
-};
-
-constexpr std::array<FaceStandIn, 2> kStandIns{{
-    {kMsSansSerif, "Liberation Sans", QFont::Normal},
-    {kArialBlack, "Lato", QFont::Black},
-}};
 
 }  // namespace
 
@@ -48,11 +37,12 @@ QFont MakeFont(const TStoredFont& stored) {
     QFont font;
     font.setFamily(QString::fromUtf8(stored.face));
     font.setWeight(QFont::Normal);
-    for (const FaceStandIn& standIn : kStandIns) {
-        if (std::strcmp(standIn.face, stored.face) == 0) {
-            font.setFamily(QString::fromUtf8(standIn.family));
-            font.setWeight(standIn.weight);
-        }
+    // The first installed stand-in for the face, else its last.
+    for (const FaceStandIn& standIn : FaceStandIns()) {
+        if (std::strcmp(standIn.face, stored.face) != 0) continue;
+        font.setFamily(QString::fromUtf8(standIn.family));
+        font.setWeight(standIn.weight);
+        if (QFontDatabase::hasFamily(font.family())) break;
     }
     if (stored.bold && font.weight() < QFont::Bold) font.setWeight(QFont::Bold);
     font.setPixelSize(stored.pixelHeight);

@@ -111,6 +111,10 @@ void TAnnouncer::Flush() {
     pending_.clear();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(window_, lastMessage_);
+#elif defined(Q_OS_WIN)
+    // For a text value Qt's UI Automation bridge raises a notification event
+    // (most recent one important), which Narrator and NVDA speak at once.
+    QAccessibleValueChangeEvent event(window_, lastMessage_);
 #else
     QAccessibleEvent event(this, QAccessible::ObjectShow);
 #endif

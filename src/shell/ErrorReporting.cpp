@@ -1,7 +1,5 @@
 #include "ErrorReporting.h"
 
-#include <dlfcn.h>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "ApplicationTitle.h"
+#include "CodeLocation.h"
 
 namespace {
 
@@ -154,26 +153,15 @@ void ReportEscapedError(const Exception& error) {
 }
 
 std::string LastResortText(const Exception& error) {
-    const void* address = error.Address();
-    std::string module = "wurzelix";
-    std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address);
-    Dl_info info{};
-    if (address != nullptr && dladdr(address, &info) != 0) {
-        if (info.dli_fname != nullptr) {
-            module = info.dli_fname;
-            if (const auto slash = module.rfind('/'); slash != std::string::npos) {
-                module.erase(0, slash + 1);
-            }
-        }
-        offset -= reinterpret_cast<std::uintptr_t>(info.dli_fbase);
-    }
+    const CodeLocation location = LocateCode(error.Address(), "wurzelix");
     char where[32];
-    std::snprintf(where, sizeof where, "%08lX", static_cast<unsigned long>(offset & 0xFFFFFFFFu));
+    std::snprintf(where, sizeof where, "%08lX",
+                  static_cast<unsigned long>(location.offset & 0xFFFFFFFFu));
 
     std::string text = "Exception ";
     text += error.ClassName();
     text += " in module ";
-    text += module;
+    text += location.module;
     text += " at ";
     text += where;
     text += ".\n";

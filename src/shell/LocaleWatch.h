@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 
-// Reads the number format settings again whenever the application is told that
-// the desktop's regional settings changed.
+// Reads the number format settings again whenever the desktop says that its
+// regional settings changed: Qt's locale notice on Linux
+// (LocaleWatchLinux.cpp), WM_SETTINGCHANGE and "TaskbarCreated" on Windows
+// (LocaleWatchWindows.cpp).
 class LocaleWatch : public QObject {
   public:
     explicit LocaleWatch(QObject* application);
+    ~LocaleWatch() override;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The platform's own way of hearing the notice.
+    class Listener;
 
   private:
-    QObject* application_;
+    std::unique_ptr<Listener> listener_;
 };

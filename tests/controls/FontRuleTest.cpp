@@ -5,6 +5,7 @@
 #include "controls/Fonts.h"
 #include "controls/TLabel.h"
 #include "controls/TPanel.h"
+#include "support/ExpectedFaces.h"
 
 namespace {
 
@@ -72,12 +73,12 @@ TEST(SetFontSizePoints, GivesThePixelHeightsOfTheRule) {
 
 TEST(MakeFont, MapsTheLayoutFacesToInstalledStandIns) {
     const QFontInfo sans(MakeFont({kMsSansSerif, 16, false}));
-    EXPECT_EQ(sans.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(sans.family(), ExpectedFamily("Liberation Sans"));
     EXPECT_EQ(sans.pixelSize(), 16);
     EXPECT_FALSE(sans.bold());
 
     const QFontInfo black(MakeFont({kArialBlack, 37, false}));
-    EXPECT_EQ(black.family(), QStringLiteral("Lato"));
+    EXPECT_EQ(black.family(), ExpectedFamily("Lato"));
     EXPECT_EQ(black.weight(), QFont::Black);
 
     EXPECT_TRUE(QFontInfo(MakeFont({kMsSansSerif, 16, true})).bold());

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <cstdlib>
+#include <QtGlobal>
 
 #include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
@@ -13,8 +13,12 @@
 #include "shell/ErrorReporting.h"
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+#ifndef Q_OS_WIN
+    // Windows has its own platform only (this Qt has no offscreen one there),
+    // and takes its locale from the user's settings, not from LC_ALL.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+#endif
     ResetFloatingPointState();
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Wurzelix"));

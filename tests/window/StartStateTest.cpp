@@ -6,6 +6,7 @@
 #include "Form1Fixture.h"
 #include "controls/Colors.h"
 #include "controls/TLabel.h"
+#include "support/ExpectedFaces.h"
 
 // A failed place reads as a place, not as the rectangle's bytes.
 static void PrintTo(const QRect& r, std::ostream* os) {
@@ -176,7 +177,7 @@ TEST_P(TextPlaceTest, KeepsItsCornerAndFollowsItsFont) {
     const QFontInfo font(control->font());
     EXPECT_EQ(font.pixelSize(), p.face.pixelHeight);
     EXPECT_EQ(font.weight(), p.face.weight);
-    EXPECT_EQ(font.family(), QString::fromLatin1(p.face.family));
+    EXPECT_EQ(font.family(), ExpectedFamily(p.face.family));
 }
 
 constexpr const char* kSans = "Liberation Sans";

@@ -1,9 +1,8 @@
 #include "NumberFormatSettings.h"
 
-// The one place where the number texts ask the desktop for something: the
-// user's decimal symbol. Qt reads it from LC_ALL / LC_NUMERIC / LANG with its
-// own locale data, which also works where the C library has no compiled data
-// for the user's locale.
+// Qt reads the decimal symbol from LC_ALL / LC_NUMERIC / LANG with its own
+// locale data, which also works where the C library has no compiled data for
+// the user's locale.
 
 #include <QLocale>
 #include <QString>
