@@ -1,14 +1,39 @@
 #include <windows.h>
 
+#include <string>
+
 #include "NumberFormatSettings.h"
 #include "numbers/NumberText.h"
 
-// The user's decimal symbol from the regional settings, as the user may have
-// changed it there. A buffer of two: the call fails for a longer symbol.
+namespace {
+
+// The user's decimal symbol as the regional settings keep it. Read there on
+// every call: GetLocaleInfoEx may go on answering a running process with what
+// it read first (Wine's does), while Windows broadcasts WM_SETTINGCHANGE
+// right after the settings have changed here. Empty when it is not there.
+std::wstring StoredDecimalSymbol() {
+    wchar_t symbol[16] = {};
+    DWORD size = sizeof symbol;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", RRF_RT_REG_SZ,
+                     nullptr, symbol, &size) != ERROR_SUCCESS) {
+        return {};
+    }
+    return symbol;
+}
+
+// The decimal symbol of the user's locale, for a user whose settings hold
+// none of their own.
+std::wstring LocaleDecimalSymbol() {
+    wchar_t symbol[16] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 16) == 0) return {};
+    return symbol;
+}
+
+}  // namespace
+
 void ReadNumberFormatSettings() {
-    wchar_t symbol[2] = {};
-    const bool oneCharacter =
-        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 2) == 2;
-    const bool ascii = symbol[0] > 32 && symbol[0] < 127;
-    SetDecimalSeparator(oneCharacter && ascii ? static_cast<char>(symbol[0]) : '.');
+    std::wstring symbol = StoredDecimalSymbol();
+    if (symbol.empty()) symbol = LocaleDecimalSymbol();
+    const bool oneAsciiCharacter = symbol.size() == 1 && symbol[0] > 32 && symbol[0] < 127;
+    SetDecimalSeparator(oneAsciiCharacter ? static_cast<char>(symbol[0]) : '.');
 }
