@@ -1,8 +1,10 @@
+# shellcheck shell=sh disable=SC2034,SC2154 # sourced: it shares variables with the tool that sources it
 # Shared by the tools that build for 64-bit Windows with MinGW-w64
-# (test-windows-core, build-qt-windows, test-windows): the cache of libraries
-# built for the target, the source packages they come from, step timing, and
-# an exit trap that ends Wine and removes unfinished work. Sourced, with the
-# repository root as the current folder.
+# (build-mingw-libraries, build-qt-windows, test-windows-core, test-windows,
+# check-windows-program): the cache of libraries built for the target, the
+# source packages they come from, step timing, and an exit trap that ends
+# Wine and removes unfinished work. Sourced, with the repository root as the
+# current folder.
 
 target=x86_64-w64-mingw32
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
