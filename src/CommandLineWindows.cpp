@@ -82,7 +82,6 @@ std::optional<int> AnswerCommandLine(int, char**) {
     // Redirected output is read in the console's code page where the program
     // was started from a console, else in the ANSI code page.
     const std::string fileCodeset = TerminalCodeset();
-    bool delivered = true;
     QString undelivered;
     for (const Stream stream : {Stream::Output, Stream::Error}) {
         const std::string& utf8 =
@@ -109,12 +108,9 @@ std::optional<int> AnswerCommandLine(int, char**) {
                 stream == Stream::Output ? inCodeset->standardOutput : inCodeset->standardError;
             written = WriteToFile(handle, bytes);
         }
-        if (!written) {
-            delivered = false;
-            undelivered += Utf8(utf8);
-        }
+        if (!written) undelivered += Utf8(utf8);
     }
-    if (!delivered) {
+    if (!undelivered.isEmpty()) {
         const UINT icon = answer->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR;
         const std::wstring text = undelivered.trimmed().toStdWString();
         MessageBoxW(nullptr, text.c_str(), L"Wurzelix", MB_OK | icon);

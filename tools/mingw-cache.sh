@@ -30,8 +30,9 @@ source_of() {
 
 work=""
 wine_started=""
-# Extra clean-up of the sourcing tool (a display, say), run on every way out
-# after Wine has ended.
+xvfb_pid=""
+# Extra clean-up of the sourcing tool, run on every way out after Wine has
+# ended and before the display does.
 on_exit=""
 timesFile=$(mktemp)
 mingw_cleanup() {
@@ -41,6 +42,10 @@ mingw_cleanup() {
         timeout 60 wineserver -w 2>/dev/null || true
     fi
     [ -z "$on_exit" ] || $on_exit || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     [ -z "$work" ] || rm -rf "$work"
     rm -f "$timesFile"
     exit "$code"
@@ -123,4 +128,28 @@ private_apt() {
     apt-get -q -o "Dir::Etc::SourceList=$apt/sources.list" \
         -o "Dir::Etc::SourceParts=$apt/sources.list.d" \
         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" "$@"
+}
+
+# Starts a virtual X display of this tool's own and points DISPLAY at it; the
+# exit trap ends it. Xvfb gets no descriptor but its own (a lock the tool
+# holds on 9 stays the tool's).
+#   start_display LOG
+start_display() {
+    displayFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" \
+        >"$1" 2>&1 9>&- &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$displayFile" ] && break
+        sleep 0.1
+    done
+    display=$(cat "$displayFile")
+    rm -f "$displayFile"
+    if [ -z "$display" ]; then
+        echo "$toolname: Xvfb did not start (log: $1)" >&2
+        exit 1
+    fi
+    DISPLAY=:$display
+    export DISPLAY
+    unset WAYLAND_DISPLAY
 }
