@@ -54,7 +54,7 @@ function(wurzelix_add_windows_resources target)
     endif()
 
     # The holder and year as the package states them.
-    set(copyright_file ${PROJECT_SOURCE_DIR}/data/copyright)
+    set(copyright_file ${PROJECT_SOURCE_DIR}/debian/copyright)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copyright_file})
     file(STRINGS ${copyright_file} copyright_lines REGEX "^Copyright: ")
     list(GET copyright_lines 0 copyright_line)

@@ -34,5 +34,3 @@ set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgco
 # in the first pthread_create.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
 
-# CPack names and labels the package for the target, not for the build machine.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
