@@ -86,18 +86,38 @@ logged() {
     fi
 }
 
-# A work folder in the cache, removed on any way out unless finished.
+# A work folder in the cache, removed on any way out unless finished. What
+# is built there is installed with DESTDIR=$work/stage, so that it is built
+# for its final folder and names no temporary one; the source packages it
+# was built from are kept in $work/stage/PREFIX/source for the release.
 start_cache_work() {
     mkdir -p "$cache"
     work=$(mktemp -d "$cache/building.XXXXXX")
     chmod 755 "$work"
 }
-# Moves $work/prefix to $1 in one step; a run beside this one may have got
+# Moves $work/stage$1 to $1 in one step; a run beside this one may have got
 # there first, which $1/$2 existing shows.
 finish_cache_work() {
-    mv -T "$work/prefix" "$1" 2>/dev/null || [ -f "$1/$2" ]
+    mv -T "$work/stage$1" "$1" 2>/dev/null || [ -f "$1/$2" ]
     rm -rf "$work"
     work=""
+}
+# Keeps the source packages in the current folder (their .dsc and the files
+# it lists) in $1/source.
+keep_source_packages() {
+    mkdir -p "$1/source"
+    for dsc in *.dsc; do
+        cp "$dsc" "$1/source/"
+        sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc" | while read -r file; do
+            cp "$file" "$1/source/"
+        done
+    done
+}
+# Compiler options that write the folders a library is built in as fixed
+# names into what it compiles (MPFR's assertions name their source file).
+prefix_maps() {
+    printf -- '-ffile-prefix-map=%s=/usr/src/wurzelix-build -ffile-prefix-map=%s=/usr/src/wurzelix-cache' \
+        "$1" "$cache"
 }
 
 # Downloads the source packages named (name=version) into the current
