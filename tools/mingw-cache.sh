@@ -113,11 +113,12 @@ keep_source_packages() {
         done
     done
 }
-# Compiler options that write the folders a library is built in as fixed
-# names into what it compiles (MPFR's assertions name their source file).
+# Compiler options that write the folder a library is built in ($1) and the
+# cache as fixed names into what it compiles (MPFR's assertions name their
+# source file). Of several matching maps GCC takes the last.
 prefix_maps() {
-    printf -- '-ffile-prefix-map=%s=/usr/src/wurzelix-build -ffile-prefix-map=%s=/usr/src/wurzelix-cache' \
-        "$1" "$cache"
+    printf -- '-ffile-prefix-map=%s=/usr/src/wurzelix-cache -ffile-prefix-map=%s=/usr/src/wurzelix-build' \
+        "$cache" "$1"
 }
 
 # Downloads the source packages named (name=version) into the current
