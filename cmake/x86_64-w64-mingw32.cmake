@@ -25,7 +25,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Static programs need none of MinGW's DLLs (libstdc++, libgcc,
 # winpthread) on Wine's search path.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# Terminal-server aware: under Remote Desktop Services Windows then gives the
+# program the session's own Windows folder and fonts instead of mapping them.
+# The link time in the PE header comes from SOURCE_DATE_EPOCH when the
+# build sets it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--tsaware")
 
 # gtest_discover_tests and ctest run the test programs through Wine; the
 # caller sets up its prefix and server (tools/test-windows-core).

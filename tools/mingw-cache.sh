@@ -113,12 +113,12 @@ keep_source_packages() {
         done
     done
 }
-# Compiler options that write the folder a library is built in ($1) and the
-# cache as fixed names into what it compiles (MPFR's assertions name their
-# source file). Of several matching maps GCC takes the last.
+# Compiler options that write paths below the folder a library is built in
+# ($1), or below the cache, relative to it into what it compiles (MPFR's
+# assertions name their source file): no name of the building machine's
+# gets in. Of several matching maps GCC takes the last.
 prefix_maps() {
-    printf -- '-ffile-prefix-map=%s=/usr/src/wurzelix-cache -ffile-prefix-map=%s=/usr/src/wurzelix-build' \
-        "$cache" "$1"
+    printf -- '-ffile-prefix-map=%s/= -ffile-prefix-map=%s/=' "$cache" "$1"
 }
 
 # Downloads the source packages named (name=version) into the current
