@@ -73,6 +73,7 @@ function(wurzelix_add_windows_resources target)
         COMMENT "Packing the icon of ${target}"
         VERBATIM)
 
+    set(WURZELIX_RC_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
     set(WURZELIX_RC_ICON ${icon})
     set(WURZELIX_RC_MANIFEST ${manifest})
     configure_file(${windows_dir}/wurzelix.rc.in ${rc} @ONLY)
