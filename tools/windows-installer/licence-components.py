@@ -91,7 +91,7 @@ def walk(root):
     files, folders = [], []
 
     def visit(relative):
-        folder = os.path.join(root, relative)
+        folder = os.path.join(root, relative) if relative else root
         names = sorted(os.listdir(folder))
         if not names:
             raise Refused(f"{folder}: an empty folder, which the package would not install")
