@@ -53,12 +53,14 @@ function(wurzelix_add_windows_resources target)
                             "${WURZELIX_RC_FILE_VERSION}.")
     endif()
 
-    # The holder and year as the package states them.
-    set(copyright_file ${PROJECT_SOURCE_DIR}/debian/copyright)
+    # The holder and year as the licence states them; from LICENSE, not
+    # debian/, which the upstream tarball the program is rebuilt from lacks
+    # (packaging.copyright holds debian/copyright to the same holder).
+    set(copyright_file ${PROJECT_SOURCE_DIR}/LICENSE)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${copyright_file})
-    file(STRINGS ${copyright_file} copyright_lines REGEX "^Copyright: ")
+    file(STRINGS ${copyright_file} copyright_lines REGEX "^Copyright ")
     list(GET copyright_lines 0 copyright_line)
-    string(REGEX REPLACE "^Copyright: *" "" WURZELIX_RC_COPYRIGHT "${copyright_line}")
+    string(REGEX REPLACE "^Copyright +" "" WURZELIX_RC_COPYRIGHT "${copyright_line}")
 
     # Every size data/ renders. Windows draws an icon at 16 to 256 px in steps
     # that follow the display scale (20, 30, 40, 72, 96, ...) and scales the

@@ -39,7 +39,8 @@ constexpr Texts kEnglish{
     "wurzelix " WURZELIX_VERSION
     "\n"
     "Copyright 2026 Wurzelix-Team\n"
-    "Free software under the MIT licence.\n",
+    "Free software under the MIT licence.\n"
+    "Uses Qt, GMP and MPFR, free software under the GNU LGPL, version 3.\n",
     "wurzelix: unknown option '%1'\n",
     "wurzelix: unexpected argument '%1'\n",
     "wurzelix: option '%1' needs a value\n",
@@ -60,7 +61,8 @@ constexpr Texts kGerman{
     "wurzelix " WURZELIX_VERSION
     "\n"
     "Copyright 2026 Wurzelix-Team\n"
-    "Freie Software unter der MIT-Lizenz.\n",
+    "Freie Software unter der MIT-Lizenz.\n"
+    "Verwendet Qt, GMP und MPFR, freie Software unter der GNU LGPL, Version 3.\n",
     "wurzelix: unbekannte Option „%1“\n",
     "wurzelix: unerwartetes Argument „%1“\n",
     "wurzelix: Option „%1“ braucht einen Wert\n",

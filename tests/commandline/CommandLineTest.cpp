@@ -62,13 +62,15 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
     }
 }
 
-TEST(CommandLine, VersionNamesTheLicenceInTheUsersLanguage) {
+TEST(CommandLine, VersionNamesTheLicencesInTheUsersLanguage) {
     EXPECT_EQ(AnswerCommandLine(Arguments({"--version"}), English)->standardOutput,
               "wurzelix " EXPECTED_VERSION
-              "\nCopyright 2026 Wurzelix-Team\nFree software under the MIT licence.\n");
+              "\nCopyright 2026 Wurzelix-Team\nFree software under the MIT licence.\n"
+              "Uses Qt, GMP and MPFR, free software under the GNU LGPL, version 3.\n");
     EXPECT_EQ(AnswerCommandLine(Arguments({"--version"}), German)->standardOutput,
               "wurzelix " EXPECTED_VERSION
-              "\nCopyright 2026 Wurzelix-Team\nFreie Software unter der MIT-Lizenz.\n");
+              "\nCopyright 2026 Wurzelix-Team\nFreie Software unter der MIT-Lizenz.\n"
+              "Verwendet Qt, GMP und MPFR, freie Software unter der GNU LGPL, Version 3.\n");
 }
 
 TEST(CommandLine, HelpListsBothOptions) {
