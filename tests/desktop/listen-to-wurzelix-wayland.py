@@ -73,7 +73,7 @@ def main():
     program = args[0]
     shot = args[2] if len(args) > 2 and args[1] == "--screenshot" else None
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="wayland",
-               QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8")
+               QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8", LANGUAGE="")
     env.pop("DISPLAY", None)
     app_process = subprocess.Popen([program], env=env)
     try:

@@ -127,7 +127,7 @@ def main():
                                            "object:text-changed:insert", "window:create")
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8")
+               QT_ACCESSIBILITY="1", LC_ALL="C.UTF-8", LANGUAGE="")
     app_process = subprocess.Popen([program], env=env)
     try:
         app, frame = find_window()

@@ -15,8 +15,11 @@
 int main(int argc, char** argv) {
 #ifndef Q_OS_WIN
     // Windows has its own platform only (this Qt has no offscreen one there),
-    // and takes its locale from the user's settings, not from LC_ALL.
+    // and takes its locale from the user's settings, not from LC_ALL. LC_ALL
+    // wins over every other category; a caller's LANGUAGE would still give
+    // Qt another list of the user's languages.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("LANGUAGE");
     qputenv("LC_ALL", "de_DE.UTF-8");
 #endif
     ResetFloatingPointState();
