@@ -1,7 +1,7 @@
 // Wurzelix: the main block of the program.
 
-#include "CommandLine.h"
 #include "StartUp.h"
+#include "commandline/CommandLine.h"
 
 int main(int argc, char** argv) {
     // Without arguments nothing is parsed: the window starts at once.

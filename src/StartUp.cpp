@@ -9,11 +9,11 @@
 #include "Wurzelix20.h"
 #include "controls/Fonts.h"
 #include "controls/ProgramIcon.h"
+#include "errors/Application.h"
+#include "errors/ErrorReporting.h"
+#include "locale/LocaleWatch.h"
+#include "locale/NumberFormatSettings.h"
 #include "numbers/FloatingPointSetting.h"
-#include "shell/Application.h"
-#include "shell/ErrorReporting.h"
-#include "shell/LocaleWatch.h"
-#include "shell/NumberFormatSettings.h"
 #include "shell/StartState.h"
 
 namespace {

@@ -103,11 +103,12 @@ constexpr std::array<TStoredControl, 25> kControls{{
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1(QWidget* parent) : TForm(parent), announcer_(new TAnnouncer(this)) {
     BuildStoredLayout(*this, kForm, kControls);
-    Anzeigelabel1->SetAnnouncer(Announcer());
-    Anzeigelabel2->SetAnnouncer(Announcer());
-    Anzeigepanel->SetAnnouncer(Announcer());
+    announcer_->ReadCaptionsOf(Anzeigelabel1);
+    announcer_->ReadCaptionsOf(Anzeigelabel2);
+    announcer_->ReadCaptionsOf(Anzeigepanel);
+    for (TBitBtn* button : findChildren<TBitBtn*>()) announcer_->EndMessagesAfterCommandsOf(button);
 }
 
 namespace {

@@ -9,14 +9,18 @@
 #include "controls/TGroupBox.h"
 #include "controls/TLabel.h"
 #include "controls/TPanel.h"
+#include "shell/Announcer.h"
 
 // The program's one window: every control of its stored layout, and the six
-// commands, one per button.
+// commands, one per button. What a command writes into the labels and the
+// result panel is read out to screen readers once the command is over.
 class TForm1 : public TForm {
     Q_OBJECT
 
   public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    TAnnouncer* Announcer() const { return announcer_; }
 
     TLabel* Titel;
     TLabel* Anzeigelabel1;
@@ -50,4 +54,7 @@ class TForm1 : public TForm {
     void InfoButtonClick(QObject* Sender);
     void zuruecksetztenButtonClick(QObject* Sender);
     void BeendenButtonClick(QObject* Sender);
+
+  private:
+    TAnnouncer* announcer_;
 };

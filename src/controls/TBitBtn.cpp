@@ -8,9 +8,7 @@
 
 #include "Bevel.h"
 #include "Mnemonic.h"
-#include "TForm.h"
-#include "shell/Announcer.h"
-#include "shell/DispatchGuard.h"
+#include "errors/DispatchGuard.h"
 
 namespace {
 
@@ -52,19 +50,18 @@ void TBitBtn::Click() {
     // for the box like every other input.
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal->window() != window()) return;
-    // Here, and not later in the event loop, the command is known to be over:
-    // what it wrote is read now, before its error box if it fails, and never
-    // joined to what the next command writes.
-    const auto* form = qobject_cast<const TForm*>(window());
-    const QPointer<TAnnouncer> announcer = form != nullptr ? form->Announcer() : nullptr;
-    RunGuarded([this, &announcer] {
+    // Here, and not later in the event loop, the command is known to be over,
+    // so what listens hears of it before the error box of a failing command.
+    // The command may have taken the button away.
+    const QPointer<TBitBtn> self(this);
+    RunGuarded([this, &self] {
         try {
             if (onClick_) onClick_();
         } catch (...) {
-            if (announcer) announcer->Flush();
+            if (self) emit self->CommandOver();
             throw;
         }
-        if (announcer) announcer->Flush();
+        if (self) emit self->CommandOver();
     });
 }
 

@@ -31,6 +31,11 @@ class TBitBtn : public QPushButton, public TControlColors {
     // focus, every default button. An armed button shows a dark frame.
     bool IsArmed() const;
 
+  signals:
+    // Sent as soon as the command a click ran is over, also when it failed:
+    // then before its error box opens.
+    void CommandOver();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "shell/Announcer.h"
-
 namespace {
 
 // The client area paints itself in the window's colour, looked up at paint time.
@@ -34,8 +32,7 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
 
 }  // namespace
 
-TForm::TForm(QWidget* parent)
-    : QScrollArea(parent), client_(new ClientArea(this)), announcer_(new TAnnouncer(this)) {
+TForm::TForm(QWidget* parent) : QScrollArea(parent), client_(new ClientArea(this)) {
     static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
     Q_UNUSED(accessibleAsWindow);
     setFrameShape(QFrame::NoFrame);

@@ -8,8 +8,6 @@
 
 #include "Colors.h"
 
-class TAnnouncer;
-
 // The title bar and frame the layout's outer window size includes. Qt places
 // the client area and leaves the frame to the window manager, so the outer
 // size is turned into a client size with these fixed classic metrics.
@@ -31,8 +29,6 @@ class TForm : public QScrollArea {
     explicit TForm(QWidget* parent = nullptr);
 
     QWidget* Client() const { return client_; }
-    // Reads out what commands write for the eye (see TAnnouncer).
-    TAnnouncer* Announcer() const { return announcer_; }
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     // Outer place and size, frame included.
@@ -59,6 +55,5 @@ class TForm : public QScrollArea {
     void UpdateExtent();
 
     QWidget* client_;
-    TAnnouncer* announcer_;
     DispatchSpy dispatchSpy_;
 };

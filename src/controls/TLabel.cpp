@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "Mnemonic.h"
-#include "shell/Announcer.h"
 
 namespace {
 
@@ -50,16 +49,11 @@ void TLabel::Prepare() {
 }
 
 void TLabel::SetCaption(const QString& caption) {
-    // Read out even when unchanged: the command that wrote it was asked for.
-    if (announcer_) announcer_->Say(WithoutMnemonicMarkers(caption));
+    emit CaptionWritten(WithoutMnemonicMarkers(caption));
     if (caption == text()) return;
     setText(caption);
     AutoSize();
     update();
-}
-
-void TLabel::SetAnnouncer(TAnnouncer* announcer) {
-    announcer_ = announcer;
 }
 
 void TLabel::SetFont(const QFont& font) {

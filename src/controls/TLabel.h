@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QLabel>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 
 #include "ControlColors.h"
 #include "FontSize.h"
-
-class TAnnouncer;
 
 // A one-line text that takes the size of its text: its left and top edges stay,
 // its width and height follow the text whenever the text or the font changes.
@@ -23,14 +20,17 @@ class TLabel : public QLabel, public TControlColors, public TFontSizePoints<TLab
 
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
-    // From now on every caption set is also read out by the announcer, for as
-    // long as it exists.
-    void SetAnnouncer(TAnnouncer* announcer);
 
     void SetFont(const QFont& font);
 
     // The size the text needs: an empty text, and a lone "&", measure as one blank.
     QSize TextExtent() const;
+
+  signals:
+    // Sent each time a caption is set, also when it is the same again (the
+    // command that set it was asked for), with the text as it reads on the
+    // screen.
+    void CaptionWritten(const QString& shown);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +39,4 @@ class TLabel : public QLabel, public TControlColors, public TFontSizePoints<TLab
   private:
     void Prepare();
     void AutoSize();
-
-    QPointer<TAnnouncer> announcer_;
 };

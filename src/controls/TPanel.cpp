@@ -5,7 +5,6 @@
 
 #include "Bevel.h"
 #include "Mnemonic.h"
-#include "shell/Announcer.h"
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent), TControlColors(clBtnFace) {
     setFocusPolicy(Qt::NoFocus);
@@ -13,16 +12,11 @@ TPanel::TPanel(QWidget* parent) : QWidget(parent), TControlColors(clBtnFace) {
 }
 
 void TPanel::SetCaption(const QString& caption) {
-    // Read out even when unchanged: the command that wrote it was asked for.
-    if (announcer_) announcer_->Say(WithoutMnemonicMarkers(caption));
+    emit CaptionWritten(WithoutMnemonicMarkers(caption));
     if (caption == caption_) return;
     caption_ = caption;
     setAccessibleName(WithoutMnemonicMarkers(caption));
     update();
-}
-
-void TPanel::SetAnnouncer(TAnnouncer* announcer) {
-    announcer_ = announcer;
 }
 
 void TPanel::SetFont(const QFont& font) {

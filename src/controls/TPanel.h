@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include "ControlColors.h"
 #include "FontSize.h"
-
-class TAnnouncer;
 
 // A flat area with a one-pixel raised bevel and one centred line of text. The
 // caption is clipped to a strip one text line high in the middle, so a caption
@@ -21,14 +18,17 @@ class TPanel : public QWidget, public TControlColors, public TFontSizePoints<TPa
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
-    // From now on every caption set is also read out by the announcer, for as
-    // long as it exists.
-    void SetAnnouncer(TAnnouncer* announcer);
 
     void SetFont(const QFont& font);
 
     // Where the caption may draw: the centred strip inside the bevel.
     QRect CaptionStrip() const;
+
+  signals:
+    // Sent each time a caption is set, also when it is the same again (the
+    // command that set it was asked for), with the text as it reads on the
+    // screen.
+    void CaptionWritten(const QString& shown);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,5 +36,4 @@ class TPanel : public QWidget, public TControlColors, public TFontSizePoints<TPa
 
   private:
     QString caption_;
-    QPointer<TAnnouncer> announcer_;
 };

@@ -3,6 +3,11 @@
 #include <QAccessible>
 #include <QMetaObject>
 
+#include "AnnouncementEvent.h"
+#include "controls/TBitBtn.h"
+#include "controls/TLabel.h"
+#include "controls/TPanel.h"
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleObject>
 #endif
@@ -95,12 +100,31 @@ TAnnouncer::TAnnouncer(QWidget* window)
 #endif
 }
 
+void TAnnouncer::ReadCaptionsOf(TLabel* label) {
+    connect(label, &TLabel::CaptionWritten, this, &TAnnouncer::Say);
+}
+
+void TAnnouncer::ReadCaptionsOf(TPanel* panel) {
+    connect(panel, &TPanel::CaptionWritten, this, &TAnnouncer::Say);
+}
+
+void TAnnouncer::EndMessagesAfterCommandsOf(TBitBtn* button) {
+    connect(button, &TBitBtn::CommandOver, this, &TAnnouncer::Flush);
+}
+
 void TAnnouncer::Say(const QString& text) {
     if (text.trimmed().isEmpty()) return;
-    if (pending_.isEmpty()) {
+    if (!outsideReadQueued_) {
         // Only a net for a text written outside any command: a command's own
-        // texts are read when it is over, and this call then finds nothing.
-        QMetaObject::invokeMethod(this, &TAnnouncer::Flush, Qt::QueuedConnection);
+        // texts are read when it is over, and this read then finds nothing.
+        outsideReadQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                outsideReadQueued_ = false;
+                Flush();
+            },
+            Qt::QueuedConnection);
     }
     pending_.append(text);
 }
@@ -109,15 +133,6 @@ void TAnnouncer::Flush() {
     if (pending_.isEmpty()) return;
     lastMessage_ = Joined(pending_);
     pending_.clear();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(window_, lastMessage_);
-#elif defined(Q_OS_WIN)
-    // For a text value Qt's UI Automation bridge raises a notification event
-    // (most recent one important), which Narrator and NVDA speak at once.
-    QAccessibleValueChangeEvent event(window_, lastMessage_);
-#else
-    QAccessibleEvent event(this, QAccessible::ObjectShow);
-#endif
-    QAccessible::updateAccessibility(&event);
+    SendAnnouncement(window_, this, lastMessage_);
     emit Announced(lastMessage_);
 }

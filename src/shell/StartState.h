@@ -2,8 +2,8 @@
 
 // How the desktop asked the program to show its window at start-up: Windows'
 // show command from the shortcut or `start /max` / `start /min`
-// (StartStateWindows.cpp); the desktops on Linux ask for nothing
-// (StartStateLinux.cpp).
+// (StartStateWindows.cpp); the X11 and Wayland desktops ask for nothing
+// (StartStatePosix.cpp).
 enum class StartState {
     Normal,
     Maximized,

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "CommandLine.h"
+#include "commandline/CommandLine.h"
 
 #ifndef EXPECTED_VERSION
 #error "EXPECTED_VERSION must name the project's version"

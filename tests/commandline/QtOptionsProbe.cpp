@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandLine.h"
+#include "commandline/CommandLine.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

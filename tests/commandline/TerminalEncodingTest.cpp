@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "CommandLine.h"
-#include "TerminalEncoding.h"
+#include "commandline/CommandLine.h"
+#include "commandline/TerminalCodeset.h"
+#include "commandline/TerminalEncoding.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "TerminalEncoding.h"
+#include "commandline/TerminalEncoding.h"
 
 namespace {
 

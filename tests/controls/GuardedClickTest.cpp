@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "controls/TBitBtn.h"
+#include "errors/ErrorReporting.h"
 #include "numbers/ErrorKinds.h"
-#include "shell/ErrorReporting.h"
 
 namespace {
 

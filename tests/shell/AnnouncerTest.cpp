@@ -9,9 +9,9 @@
 #include "controls/TForm.h"
 #include "controls/TLabel.h"
 #include "controls/TPanel.h"
+#include "errors/ErrorReporting.h"
 #include "numbers/ErrorKinds.h"
 #include "shell/Announcer.h"
-#include "shell/ErrorReporting.h"
 
 namespace {
 
@@ -78,13 +78,16 @@ TEST(AnnouncerSequence, TextsOutsideACommandAreReadByTheEventLoop) {
 // one pass of the event loop are read as two messages, each with its own text.
 TEST(AnnouncerSequence, EachClickedCommandIsReadWhenItIsOver) {
     TForm form;
+    TAnnouncer announcer(&form);
     TLabel label(form.Client());
-    label.SetAnnouncer(form.Announcer());
+    announcer.ReadCaptionsOf(&label);
     TBitBtn solve(form.Client());
     TBitBtn help(form.Client());
+    announcer.EndMessagesAfterCommandsOf(&solve);
+    announcer.EndMessagesAfterCommandsOf(&help);
     solve.SetOnClick([&] { label.SetCaption(QStringLiteral("Es gibt eine Lösung. x ist 2")); });
     help.SetOnClick([&] { label.SetCaption(QStringLiteral("Bitte beachten")); });
-    HeardMessages heard(form.Announcer());
+    HeardMessages heard(&announcer);
 
     solve.Click();
     EXPECT_EQ(heard.WithoutWaiting(), QStringList{QStringLiteral("Es gibt eine Lösung. x ist 2")});
@@ -101,14 +104,16 @@ TEST(AnnouncerSequence, EachClickedCommandIsReadWhenItIsOver) {
 // joined to what the next command writes.
 TEST(AnnouncerSequence, AFailingCommandIsReadBeforeItsErrorBox) {
     TForm form;
+    TAnnouncer announcer(&form);
     TPanel panel(form.Client());
-    panel.SetAnnouncer(form.Announcer());
+    announcer.ReadCaptionsOf(&panel);
     TBitBtn button(form.Client());
+    announcer.EndMessagesAfterCommandsOf(&button);
     button.SetOnClick([&] {
         panel.SetCaption(QStringLiteral("Achtung!"));
         throw EOverflow();
     });
-    HeardMessages heard(form.Announcer());
+    HeardMessages heard(&announcer);
     QStringList heardWhenTheBoxOpened{QStringLiteral("(no box)")};
     SetErrorBoxPresenter([&](const std::string&, const std::string&) {
         heardWhenTheBoxOpened = heard.WithoutWaiting();
@@ -127,8 +132,8 @@ TEST(AnnouncerLifetime, ControlsOutliveTheirAnnouncer) {
     TLabel label(&window);
     TPanel panel(&window);
     auto* announcer = new TAnnouncer(&window);
-    label.SetAnnouncer(announcer);
-    panel.SetAnnouncer(announcer);
+    announcer->ReadCaptionsOf(&label);
+    announcer->ReadCaptionsOf(&panel);
     delete announcer;
     label.SetCaption(QStringLiteral("Es gibt keine Lösung"));
     panel.SetCaption(QStringLiteral("Es gibt keine Lösung"));

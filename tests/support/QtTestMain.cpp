@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <QtGlobal>
 
+#include "errors/Application.h"
+#include "errors/ErrorReporting.h"
 #include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
-#include "shell/Application.h"
-#include "shell/ErrorReporting.h"
 
 int main(int argc, char** argv) {
 #ifndef Q_OS_WIN

@@ -11,9 +11,9 @@
 
 #include "Wurzelix20.h"
 #include "controls/ProgramIcon.h"
+#include "errors/Application.h"
+#include "locale/NumberFormatSettings.h"
 #include "numbers/FloatingPointSetting.h"
-#include "shell/Application.h"
-#include "shell/NumberFormatSettings.h"
 #include "support/DarkPalette.h"
 
 int main(int argc, char** argv) {

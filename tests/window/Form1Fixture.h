@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Wurzelix20.h"
-#include "shell/ErrorReporting.h"
+#include "errors/ErrorReporting.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';

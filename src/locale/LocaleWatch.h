@@ -4,8 +4,8 @@
 #include <memory>
 
 // Reads the number format settings again whenever the desktop says that its
-// regional settings changed: Qt's locale notice on Linux
-// (LocaleWatchLinux.cpp), WM_SETTINGCHANGE and "TaskbarCreated" on Windows
+// regional settings changed: Qt's locale notice on X11 and Wayland
+// (LocaleWatchPosix.cpp), WM_SETTINGCHANGE and "TaskbarCreated" on Windows
 // (LocaleWatchWindows.cpp).
 class LocaleWatch : public QObject {
   public:

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "locale/LocaleWatch.h"
 #include "numbers/NumberText.h"
-#include "shell/LocaleWatch.h"
 
 namespace {
 

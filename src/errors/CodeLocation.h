@@ -5,7 +5,7 @@
 
 // Where a piece of code lies: the file name (without folder) of the module
 // that holds it and its distance from that module's start. Asked of the
-// platform's loader (CodeLocationLinux.cpp, CodeLocationWindows.cpp).
+// platform's loader (CodeLocationPosix.cpp, CodeLocationWindows.cpp).
 struct CodeLocation {
     std::string module;
     std::uintptr_t offset;

@@ -7,12 +7,6 @@
 // Text on the terminal is in the codeset of the user's locale, which need not
 // be UTF-8: a Latin-1 terminal shows "ö" from the one byte F6.
 
-// The codeset of the locale that LC_ALL, LC_CTYPE and LANG choose, as the C
-// library names it ("UTF-8", "ISO-8859-1", "ANSI_X3.4-1968"). A locale that is
-// not installed counts by the codeset its name gives ("de_DE.UTF-8"); one that
-// names none counts as ASCII, which every terminal shows.
-std::string TerminalCodeset();
-
 // The text in `codeset`. A character the codeset lacks is written in ASCII
 // instead, as a typewriter would: the German quotes „ “ and ” as ", ‚ ‘ and ’
 // as ', … as "...", dashes as "-", ä ö ü Ä Ö Ü ß as ae oe ue Ae Oe Ue ss, any

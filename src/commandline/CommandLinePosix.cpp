@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "TerminalCodeset.h"
 #include "TerminalEncoding.h"
 
-// The terminal side of the command line on Linux: the language from the
+// The terminal side of the command line on POSIX systems: the language from the
 // locale's environment variables, the arguments and the answer in the
 // locale's codeset, on the standard streams.
 

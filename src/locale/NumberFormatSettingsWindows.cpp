@@ -3,7 +3,6 @@
 #include <string>
 
 #include "NumberFormatSettings.h"
-#include "numbers/NumberText.h"
 
 namespace {
 
@@ -31,9 +30,9 @@ std::wstring LocaleDecimalSymbol() {
 
 }  // namespace
 
-void ReadNumberFormatSettings() {
+std::u16string SystemDecimalSymbol() {
     std::wstring symbol = StoredDecimalSymbol();
     if (symbol.empty()) symbol = LocaleDecimalSymbol();
-    const bool oneAsciiCharacter = symbol.size() == 1 && symbol[0] > 32 && symbol[0] < 127;
-    SetDecimalSeparator(oneAsciiCharacter ? static_cast<char>(symbol[0]) : '.');
+    // wchar_t holds UTF-16 on Windows.
+    return std::u16string(symbol.begin(), symbol.end());
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "locale/NumberFormatSettings.h"
 #include "numbers/NumberText.h"
-#include "shell/NumberFormatSettings.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "locale/LocaleWatch.h"
 #include "numbers/NumberText.h"
-#include "shell/LocaleWatch.h"
 
 namespace {
 

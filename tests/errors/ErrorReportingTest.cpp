@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "errors/DispatchGuard.h"
+#include "errors/ErrorReporting.h"
 #include "numbers/ErrorKinds.h"
-#include "shell/DispatchGuard.h"
-#include "shell/ErrorReporting.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "TerminalCodeset.h"
 #include "TerminalEncoding.h"
 
 // The terminal side of the command line on Windows. The program is a GUI
