@@ -21,10 +21,10 @@
 #include <memory>
 
 #include "Wurzelix20.h"
+#include "errors/Application.h"
+#include "errors/ErrorReporting.h"
 #include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
-#include "shell/Application.h"
-#include "shell/ErrorReporting.h"
 
 namespace {
 

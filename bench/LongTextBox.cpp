@@ -18,9 +18,9 @@
 #include <cstdlib>
 
 #include "Wurzelix20.h"
+#include "errors/Application.h"
 #include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
-#include "shell/Application.h"
 
 namespace {
 

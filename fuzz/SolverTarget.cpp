@@ -26,10 +26,10 @@
 
 #include "FuzzCheck.h"
 #include "Wurzelix20.h"
+#include "errors/Application.h"
+#include "errors/ErrorReporting.h"
 #include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
-#include "shell/Application.h"
-#include "shell/ErrorReporting.h"
 #include "solver/ExactRoots.h"
 #include "support/RootCheck.h"
 
