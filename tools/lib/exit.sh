@@ -27,5 +27,6 @@ run_exit_actions() {
 }
 
 trap run_exit_actions EXIT
+trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM

@@ -1,0 +1,131 @@
+# shellcheck shell=sh
+# Throw-away Debian roots (tools/test-debian-package, tools/test-debian13):
+# making one with mmdebstrap, its downloaded packages kept between runs,
+# running commands in it, and removing it. Sourced after exit.sh.
+#
+# Every command in a root runs in private mount, pid and UTS namespaces, so
+# its mounts are never seen outside and end with its processes. On every way
+# out of the tool, a command still running there is ended (at_exit) and its
+# mounts with it; remove_root waits for that.
+
+# cached_root CACHE MIRROR RELEASE VARIANT TARGET [MMDEBSTRAP-OPTION...]:
+# makes a root (or a tarball) of RELEASE from MIRROR; the packages it
+# downloads are kept in CACHE for the next one. dpkg skips its syncs to disk
+# there: the root is thrown away, and syncing hundreds of packages would cost
+# minutes.
+cached_root() {
+    cache_dir=$1
+    cache_mirror=$2
+    cache_release=$3
+    cache_variant=$4
+    cache_target=$5
+    shift 5
+    mkdir -p "$cache_dir/partial"
+    # $1 in the hook is mmdebstrap's, the root being made.
+    # shellcheck disable=SC2016
+    mmdebstrap --quiet --variant="$cache_variant" --dpkgopt=force-unsafe-io \
+        --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
+        --setup-hook="sync-in '$cache_dir' /var/cache/apt/archives/" \
+        --customize-hook="sync-out /var/cache/apt/archives '$cache_dir'" \
+        "$@" "$cache_release" "$cache_target" "$cache_mirror"
+}
+
+# in_root [--cache DIR] [--hostname NAME] ROOT COMMAND [ARGUMENT...]: runs
+# COMMAND as root inside ROOT, in / there, with /proc, /sys, /dev, a fresh
+# /dev/shm and /run, and with a plain environment: HOME, TERM=dumb,
+# LANG=C.UTF-8 and PATH, nothing of the caller's (a COMMAND of `env VAR=VALUE
+# ...` adds to it). --cache mounts DIR as the root's apt archive cache;
+# --hostname names the root's host. Returns COMMAND's status.
+in_root() {
+    in_root_cache=""
+    in_root_host=""
+    while :; do
+        case "${1:-}" in
+            --cache) in_root_cache=$2; shift 2 ;;
+            --hostname) in_root_host=$2; shift 2 ;;
+            *) break ;;
+        esac
+    done
+    if [ $# -lt 2 ]; then
+        echo "in_root: usage: in_root [--cache DIR] [--hostname NAME] ROOT COMMAND..." >&2
+        return 2
+    fi
+    in_root_dir=$1
+    shift
+    if [ -z "$in_root_registered" ]; then
+        at_exit end_in_root
+        in_root_registered=yes
+    fi
+    # In the background, so that a signal to the tool is handled at once, not
+    # only when the command ends. A background command would have INT and
+    # QUIT ignored (env gives them back) and no standard input (fd 9 gives it
+    # the tool's). unshare blocks INT and TERM while it waits; --kill-child
+    # ends the namespace's first process, and with it every other, when
+    # unshare ends.
+    # shellcheck disable=SC2016 # the script's variables are its own
+    {
+        env --default-signal=INT,QUIT unshare --mount --pid --uts --fork --kill-child \
+            --propagation private sh -eu -c '
+            root=$1 cache=$2 host=$3
+            shift 3
+            mount -t proc proc "$root/proc"
+            mount --rbind /sys "$root/sys"
+            mount --rbind /dev "$root/dev"
+            mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+            mount -t tmpfs -o mode=755 tmpfs "$root/run"
+            [ -z "$cache" ] || mount --bind "$cache" "$root/var/cache/apt/archives"
+            [ -z "$host" ] || hostname "$host"
+            exec chroot "$root" env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+                PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+        ' sh "$in_root_dir" "$in_root_cache" "$in_root_host" "$@" <&9 9<&- &
+    } 9<&0
+    in_root_pid=$!
+    in_root_status=0
+    wait "$in_root_pid" || in_root_status=$?
+    in_root_pid=""
+    return "$in_root_status"
+}
+in_root_registered=""
+in_root_pid=""
+
+# end_in_root: ends a command that in_root is still running (the tool was
+# interrupted or ended while it waited), and waits until no process is left in
+# its namespaces, whose mounts go with the last one.
+end_in_root() {
+    [ -n "$in_root_pid" ] || return 0
+    kill -KILL "$in_root_pid" 2>/dev/null || true
+    wait "$in_root_pid" 2>/dev/null || true
+    in_root_pid=""
+}
+
+# root_processes ROOT: the ids of the processes whose root is ROOT or below,
+# one a line.
+root_processes() {
+    for process in /proc/[0-9]*; do
+        case "$(readlink "$process/root" 2>/dev/null)" in
+            "$1" | "$1"/*) echo "${process#/proc/}" ;;
+        esac
+    done
+}
+
+# remove_root ROOT: removes ROOT, but only when nothing is mounted below it
+# and no process runs in it any more (those in_root ended get ten seconds).
+remove_root() {
+    [ -d "$1" ] || return 0
+    end_in_root
+    remove_wait=0
+    while [ -n "$(root_processes "$1")" ] && [ $remove_wait -lt 10 ]; do
+        sleep 1
+        remove_wait=$((remove_wait + 1))
+    done
+    if [ -n "$(root_processes "$1")" ]; then
+        echo "$(basename "$0"): processes still run in $1:" \
+            "$(root_processes "$1" | tr '\n' ' ')left in place" >&2
+        return 1
+    fi
+    if grep -q " $1/" /proc/self/mounts; then
+        echo "$(basename "$0"): still mounted below $1; left in place" >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$1"
+}
