@@ -486,7 +486,8 @@ class Check:
         if self.unchanged:
             raise Failed("the running program kept its decimal symbol when it was changed to "
                          + ", ".join('"%s"' % symbol for symbol, _ in self.unchanged))
-        self.say("all seen; screenshots in %s" % self.out)
+        self.say("all seen; screenshots in %s, the crops read in %s, the logs in %s/*.log"
+                 % (self.out, os.path.join(self.out, "ocr"), self.out))
 
 
 def main():
@@ -506,7 +507,8 @@ def main():
         check = Check(exe, helper, out)
         check.run()
     except Failed as failure:
-        print("%s: FAILED: %s" % (NAME, failure), file=sys.stderr, flush=True)
+        print("%s: FAILED: %s\n  (the crops read: %s)" % (NAME, failure, os.path.join(out, "ocr")),
+              file=sys.stderr, flush=True)
         return 1
     except subprocess.CalledProcessError as failure:
         print("%s: FAILED: %s said: %s" % (NAME, " ".join(failure.cmd), failure.stderr),
