@@ -148,7 +148,7 @@ def main():
         if app_process.poll() is None:
             app_process.kill()
             app_process.wait()
-    return 1 if x11.failures else 0
+    return 1 if x11.checks.failures else 0
 
 
 if __name__ == "__main__":

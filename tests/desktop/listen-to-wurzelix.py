@@ -11,10 +11,12 @@ alert. Exits 0 when all of that was heard, 1 otherwise.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import waiting  # noqa: E402 (found through the path above)
 
 FIELDS = ["a", "b", "c", "p", "q"]
 BUTTONS = ["Programm beenden", "Hilfe", "Programminfo", "Mit PQ-Formel lösen",
@@ -22,29 +24,20 @@ BUTTONS = ["Programm beenden", "Hilfe", "Programminfo", "Mit PQ-Formel lösen",
 RESULT = "Es gibt zwei Lösungen. x1 ist 1 x2 ist -3"
 STEP_TIMEOUT = 20.0
 
-failures = []
+checks = waiting.Checks()
+check = checks.check
 
 
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-    return condition
+def pump_events():
+    """What AT-SPI has sent meanwhile: the events listened to arrive here."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
 
 
 def wait_for(what, probe, timeout=STEP_TIMEOUT):
     """Polls probe() until it gives something true, running the event loop meanwhile."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = probe()
-        if found:
-            return found
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.05)
-    print("timed out waiting for " + what, flush=True)
-    return None
+    return waiting.wait_for(what, probe, timeout, between=pump_events)
 
 
 def find_app():
@@ -205,7 +198,7 @@ def main():
         if app_process.poll() is None:
             app_process.kill()
             app_process.wait()
-    return 1 if failures else 0
+    return 1 if checks.failures else 0
 
 
 if __name__ == "__main__":

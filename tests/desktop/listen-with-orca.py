@@ -32,7 +32,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import tty
 
 RESULT = "Es gibt zwei Lösungen. x1 ist 1 x2 ist -3"
@@ -110,27 +109,12 @@ class OrcaLog:
         return self._matching(BRAILLE, since)
 
     def wait_for(self, what, probe, since=0, timeout=STEP_TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = probe(self.utterances(since))
-            if found:
-                return found
-            time.sleep(0.05)
-        print("timed out waiting for " + what, flush=True)
-        return None
+        """Polls probe() with what Orca said from the mark on."""
+        return x11.waiting.wait_for(what, lambda: probe(self.utterances(since)), timeout)
 
     def quiet(self):
         """Waits until Orca has said nothing new for QUIET seconds."""
-        count = len(self.utterances())
-        settled = time.monotonic()
-        deadline = settled + STEP_TIMEOUT
-        while time.monotonic() < deadline:
-            time.sleep(0.1)
-            now = len(self.utterances())
-            if now != count:
-                count, settled = now, time.monotonic()
-            elif time.monotonic() - settled >= QUIET:
-                return
+        x11.waiting.wait_until_quiet(lambda: len(self.utterances()), QUIET, STEP_TIMEOUT)
 
 
 def key(*names):
@@ -293,12 +277,12 @@ def main():
                 orca.wait()
     os.close(slave)
     kept = os.environ.get("ORCA_DEBUG_OUT") or (
-        os.path.join(os.getcwd(), "orca-debug.out") if x11.failures else None)
+        os.path.join(os.getcwd(), "orca-debug.out") if x11.checks.failures else None)
     if kept:
         shutil.copy(copy_path, kept)
         print("Orca's debug output: " + kept, flush=True)
     shutil.rmtree(home, ignore_errors=True)
-    return 1 if x11.failures else 0
+    return 1 if x11.checks.failures else 0
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
  *
  *   set-decimal-symbol SYMBOL      (e.g. "," or ".")
  *
- * Used by tools/check-windows-program under Wine. Exit status 0 when both the
+ * Used by tests/windows/check-program under Wine. Exit status 0 when both the
  * setting and the announcement went through. */
 
 #include <stdio.h>
