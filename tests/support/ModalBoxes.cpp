@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <string>
+#include <utility>
 
 namespace {
 

@@ -28,15 +28,12 @@ class ExpectedModalBox {
     ExpectedModalBox(const ExpectedModalBox&) = delete;
     ExpectedModalBox& operator=(const ExpectedModalBox&) = delete;
 
-    // The box came in time and was read.
-    bool Seen() const { return seen_; }
-
   private:
     friend class ModalBoxWatch;
 
     Reader read_;
     std::chrono::steady_clock::time_point deadline_;
     std::chrono::milliseconds allowed_;
-    bool seen_ = false;
+    bool seen_ = false;    // the box came in time and was read
     bool missed_ = false;  // the deadline passed without a box
 };
