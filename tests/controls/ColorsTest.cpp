@@ -1,21 +1,96 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSet>
 
 #include "controls/Colors.h"
 #include "support/DarkPalette.h"
 
 namespace {
 
-// A palette whose roles all differ, so each mapping can be told apart.
+// The roles the system colours are read from, each with a colour of its own.
+struct RoleColor {
+    QPalette::ColorRole role;
+    QColor color;
+};
+const RoleColor kReadRoles[] = {
+    {QPalette::Button, QColor(10, 20, 30)},
+    {QPalette::Light, QColor(240, 230, 220)},
+    {QPalette::Dark, QColor(90, 80, 70)},
+    {QPalette::Shadow, QColor(5, 6, 7)},
+    {QPalette::Base, QColor(250, 250, 250)},
+    {QPalette::Text, QColor(1, 2, 3)},
+    {QPalette::HighlightedText, QColor(200, 210, 220)},
+    {QPalette::Mid, QColor(150, 150, 150)},
+};
+
+QColor ActiveColorOf(QPalette::ColorRole role) {
+    for (const RoleColor& r : kReadRoles) {
+        if (r.role == role) return r.color;
+    }
+    return {};
+}
+
+// A palette whose roles all differ, in every colour group, so each mapping
+// can be told apart: a wrong role or a group other than the active one gives
+// another colour. Roles outside kReadRoles get colours of a range none of
+// those uses (blue 111 to 113).
 QPalette Distinct() {
     QPalette palette;
-    palette.setColor(QPalette::Button, QColor(10, 20, 30));
-    palette.setColor(QPalette::Base, QColor(250, 250, 250));
-    palette.setColor(QPalette::Mid, QColor(150, 150, 150));
-    palette.setColor(QPalette::Text, QColor(1, 2, 3));
-    palette.setColor(QPalette::HighlightedText, QColor(200, 210, 220));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole) continue;
+            palette.setColor(static_cast<QPalette::ColorGroup>(group),
+                             static_cast<QPalette::ColorRole>(role),
+                             QColor(7 * role, 100 + 50 * group, 111 + group));
+        }
+    }
+    for (const RoleColor& r : kReadRoles) {
+        palette.setColor(QPalette::Active, r.role, r.color);
+    }
     return palette;
+}
+
+TEST(ResolveColor, TheTestPaletteHasADistinctColourForEveryRoleAndGroup) {
+    const QPalette palette = Distinct();
+    QSet<QRgb> seen;
+    int colours = 0;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole) continue;
+            seen.insert(palette
+                            .color(static_cast<QPalette::ColorGroup>(group),
+                                   static_cast<QPalette::ColorRole>(role))
+                            .rgb());
+            ++colours;
+        }
+    }
+    EXPECT_EQ(seen.size(), colours);
+}
+
+// Which role each system colour names, as Qt's Windows palette fills the
+// roles from the system colours: the button face is Button, its lit edge
+// Light, its shaded edge Dark, the dark frame Shadow, a field Base, its text
+// Text.
+TEST(ResolveColor, MapsEverySystemColourToItsPaletteRole) {
+    struct Mapping {
+        TColor color;
+        const char* name;
+        QPalette::ColorRole role;
+    };
+    const Mapping mappings[] = {
+        {clBtnFace, "clBtnFace", QPalette::Button},
+        {clBtnHighlight, "clBtnHighlight", QPalette::Light},
+        {clBtnShadow, "clBtnShadow", QPalette::Dark},
+        {clWindowFrame, "clWindowFrame", QPalette::Shadow},
+        {clWindow, "clWindow", QPalette::Base},
+        {clWindowText, "clWindowText", QPalette::Text},
+        {clHighlightText, "clHighlightText", QPalette::HighlightedText},
+    };
+    const QPalette palette = Distinct();
+    for (const Mapping& m : mappings) {
+        EXPECT_EQ(ResolveColor(m.color, palette), ActiveColorOf(m.role)) << m.name;
+    }
 }
 
 TEST(ResolveColor, MapsSystemColoursToPaletteRoles) {
@@ -24,6 +99,8 @@ TEST(ResolveColor, MapsSystemColoursToPaletteRoles) {
     EXPECT_EQ(ResolveColor(clWindow, palette), QColor(250, 250, 250));
     EXPECT_EQ(ResolveColor(clWindowText, palette), QColor(1, 2, 3));
     EXPECT_EQ(ResolveColor(clHighlightText, palette), QColor(200, 210, 220));
+    // Three quarters Base (250, 250, 250), one quarter Text (1, 2, 3), rounded
+    // down: 751 / 4, 752 / 4, 753 / 4.
     EXPECT_EQ(ResolveColor(clInactiveCaptionText, palette), QColor(187, 188, 188));
 }
 

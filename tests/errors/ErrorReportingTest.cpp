@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "errors/DispatchGuard.h"
 #include "errors/ErrorReporting.h"
 #include "numbers/ErrorKinds.h"
+#include "support/ModalBoxes.h"
 
 namespace {
 
@@ -183,8 +183,8 @@ TEST_F(ErrorReportingTest, LastResortTextNamesKindModuleAndAddress) {
     EXPECT_EQ(LastResortText(Exception("")).back(), '\n');
 }
 
-// The real box, read and closed by a timer: text, caption, icon, one OK button,
-// application-modal, plain text (a typed "<b>" stays text).
+// The real box, read and closed as soon as it is open: text, caption, icon,
+// one OK button, application-modal, plain text (a typed "<b>" stays text).
 TEST(RealErrorBoxTest, ShowsCriticalModalPlainTextBoxWithOk) {
     SetErrorBoxPresenter({});
     QWidget window;
@@ -192,19 +192,20 @@ TEST(RealErrorBoxTest, ShowsCriticalModalPlainTextBoxWithOk) {
     QMessageBox* seen = nullptr;
     QString text, title;
     int buttonCount = 0;
-    QTimer::singleShot(0, [&] {
-        seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (seen == nullptr) return;
-        text = seen->text();
-        title = seen->windowTitle();
-        buttonCount = static_cast<int>(seen->buttons().size());
-        EXPECT_EQ(seen->icon(), QMessageBox::Critical);
-        EXPECT_EQ(seen->textFormat(), Qt::PlainText);
-        EXPECT_EQ(seen->windowModality(), Qt::ApplicationModal);
-        EXPECT_NE(seen->button(QMessageBox::Ok), nullptr);
-        seen->button(QMessageBox::Ok)->click();
-    });
-    RunGuarded([] { throw EConvertError("<b>50%</b>"); });
+    {
+        const ExpectedModalBox expected([&](QMessageBox& box) {
+            seen = &box;
+            text = seen->text();
+            title = seen->windowTitle();
+            buttonCount = static_cast<int>(seen->buttons().size());
+            EXPECT_EQ(seen->icon(), QMessageBox::Critical);
+            EXPECT_EQ(seen->textFormat(), Qt::PlainText);
+            EXPECT_EQ(seen->windowModality(), Qt::ApplicationModal);
+            EXPECT_NE(seen->button(QMessageBox::Ok), nullptr);
+            seen->button(QMessageBox::Ok)->click();
+        });
+        RunGuarded([] { throw EConvertError("<b>50%</b>"); });
+    }
     SetErrorBoxPresenter([](const std::string& t, const std::string& c) {
         ADD_FAILURE() << "unexpected error box \"" << c << "\": " << t;
     });

@@ -1,6 +1,7 @@
 // GoogleTest main for tests that need a QApplication. Runs offscreen, pins the
 // locale, and turns any error box that a test did not expect into a failure
-// instead of a dialog waiting for a person.
+// instead of a dialog waiting for a person: a recorded one, and any real
+// modal box that opens all the same.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "errors/ErrorReporting.h"
 #include "numbers/FloatingPointSetting.h"
 #include "numbers/NumberText.h"
+#include "support/ModalBoxes.h"
 
 int main(int argc, char** argv) {
 #ifndef Q_OS_WIN
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     SetErrorBoxPresenter([](const std::string& text, const std::string& caption) {
         ADD_FAILURE() << "unexpected error box \"" << caption << "\": " << text;
     });
+    CloseUnexpectedModalBoxes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,10 +5,11 @@
 #include <QAccessibleActionInterface>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
+#include <QSignalSpy>
 
 #include "Form1Fixture.h"
 #include "numbers/FloatingPointSetting.h"
+#include "support/ModalBoxes.h"
 #if !WURZELIX_EXTENDED_PORTABLE
 #include "numbers/X87.h"
 #endif
@@ -246,24 +247,27 @@ TEST_F(Form1Test, RealBoxBlocksTheWindowAndGivesTheFocusBack) {
     Type(form->pEdit, "abc");
     SetErrorBoxPresenter({});
     bool windowBlocked = false;
+    bool pressLanded = false;
     QString text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        text = box->text();
-        // A click on the window meanwhile runs nothing.
-        QTest::mouseClick(form->HilfeButton, Qt::LeftButton);
-        // Nor does a screen reader pressing a button by its action; the press
-        // lands after a short animation, still while the box is open.
-        QAccessible::queryAccessibleInterface(form->InfoButton)
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(300);
-        windowBlocked = ran == QStringList{"PQButtonClick"};
-        box->button(QMessageBox::Ok)->click();
-    });
-    Press(Qt::Key_Return);
+    const QSignalSpy infoPressed(form->InfoButton, &QAbstractButton::clicked);
+    {
+        const ExpectedModalBox expected([&](QMessageBox& box) {
+            text = box.text();
+            // A click on the window meanwhile runs nothing.
+            QTest::mouseClick(form->HilfeButton, Qt::LeftButton);
+            // Nor does a screen reader pressing a button by its action; the press
+            // lands after a short animation, still while the box is open.
+            QAccessible::queryAccessibleInterface(form->InfoButton)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            pressLanded = QTest::qWaitFor([&] { return infoPressed.count() == 1; }, 5000);
+            windowBlocked = ran == QStringList{"PQButtonClick"};
+            box.button(QMessageBox::Ok)->click();
+        });
+        Press(Qt::Key_Return);
+    }
     EXPECT_EQ(text, QStringLiteral("'abc' is not a valid floating point value."));
+    EXPECT_TRUE(pressLanded) << "the screen reader's press never reached the button";
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(ran, QStringList{"PQButtonClick"});
     EXPECT_TRUE(WaitForActive(form.get()));
