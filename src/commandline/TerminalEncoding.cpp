@@ -52,6 +52,17 @@ bool IsKeptByte(char16_t unit) {
     return unit >= kFirstKeptByte && unit <= kFirstKeptByte + 0xFF;
 }
 
+bool IsControl(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+void AppendEscaped(QString& text, unsigned byte) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    text += u"\\x";
+    text += QLatin1Char(kDigits[byte >> 4]);
+    text += QLatin1Char(kDigits[byte & 0xF]);
+}
+
 }  // namespace
 
 std::string EncodeTerminalText(const QString& text, const std::string& codeset) {
@@ -101,4 +112,29 @@ QString DecodeTerminalText(std::string_view bytes, const std::string& codeset) {
         bytes.remove_prefix(1);
     }
     return text;
+}
+
+QString EscapeControls(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (IsKeptByte(unit)) {
+            AppendEscaped(shown, unit - kFirstKeptByte);
+        } else if (IsControl(unit)) {
+            AppendEscaped(shown, unit);
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                   QChar::isLowSurrogate(text[i + 1].unicode())) {
+            shown += text[i];
+            shown += text[++i];
+        } else if (QChar::isSurrogate(unit)) {
+            // UTF-8's three bytes for a code point from U+0800 to U+FFFF.
+            AppendEscaped(shown, 0xE0 | (unit >> 12));
+            AppendEscaped(shown, 0x80 | ((unit >> 6) & 0x3F));
+            AppendEscaped(shown, 0x80 | (unit & 0x3F));
+        } else {
+            shown += text[i];
+        }
+    }
+    return shown;
 }
