@@ -52,6 +52,44 @@ bool IsKeptByte(char16_t unit) {
     return unit >= kFirstKeptByte && unit <= kFirstKeptByte + 0xFF;
 }
 
+// The length of the well-formed UTF-8 sequence `bytes` starts with (Unicode's
+// table of them: no overlong form, no surrogate, nothing beyond U+10FFFF), 0
+// when it starts with none. The C library's conversion from UTF-8 lets
+// sequences beyond U+10FFFF through.
+std::size_t Utf8SequenceLength(std::string_view bytes) {
+    const auto at = [&](std::size_t i) {
+        return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
+    };
+    // The second byte in [low, high], any further ones continuation bytes.
+    const auto sequence = [&](std::size_t length, unsigned low, unsigned high) -> std::size_t {
+        if (at(1) < low || at(1) > high) return 0;
+        for (std::size_t i = 2; i < length; ++i) {
+            if (at(i) < 0x80 || at(i) > 0xBF) return 0;
+        }
+        return length;
+    };
+    const unsigned lead = at(0);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return sequence(2, 0x80, 0xBF);
+    if (lead == 0xE0) return sequence(3, 0xA0, 0xBF);
+    if (lead == 0xED) return sequence(3, 0x80, 0x9F);
+    if (lead >= 0xE1 && lead <= 0xEF) return sequence(3, 0x80, 0xBF);
+    if (lead == 0xF0) return sequence(4, 0x90, 0xBF);
+    if (lead >= 0xF1 && lead <= 0xF3) return sequence(4, 0x80, 0xBF);
+    if (lead == 0xF4) return sequence(4, 0x80, 0x8F);
+    return 0;
+}
+
+bool IsUtf8(const std::string& codeset) {
+    QString name = QString::fromStdString(codeset).toUpper();
+    name.remove(u'-');
+    return name == u"UTF8";
+}
+
+QChar KeptByte(char byte) {
+    return QChar(static_cast<char16_t>(kFirstKeptByte + static_cast<unsigned char>(byte)));
+}
+
 bool IsControl(char16_t unit) {
     return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
 }
@@ -99,6 +137,23 @@ std::string EncodeTerminalText(const QString& text, const std::string& codeset) 
 }
 
 QString DecodeTerminalText(std::string_view bytes, const std::string& codeset) {
+    if (IsUtf8(codeset)) {
+        QString text;
+        while (!bytes.empty()) {
+            std::size_t valid = 0;
+            while (valid < bytes.size()) {
+                const std::size_t length = Utf8SequenceLength(bytes.substr(valid));
+                if (length == 0) break;
+                valid += length;
+            }
+            text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(valid));
+            bytes.remove_prefix(valid);
+            if (bytes.empty()) break;
+            text += KeptByte(bytes[0]);
+            bytes.remove_prefix(1);
+        }
+        return text;
+    }
     CodesetConversion fromTerminal("UTF-8", codeset.c_str());
     CodesetConversion fromAscii("UTF-8", AsciiCodeset());
     CodesetConversion& conversion = fromTerminal.Opened() ? fromTerminal : fromAscii;
@@ -108,7 +163,7 @@ QString DecodeTerminalText(std::string_view bytes, const std::string& codeset) {
         const bool whole = conversion.Convert(bytes, utf8);
         text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
         if (whole) break;
-        text += QChar(static_cast<char16_t>(kFirstKeptByte + static_cast<unsigned char>(bytes[0])));
+        text += KeptByte(bytes[0]);
         bytes.remove_prefix(1);
     }
     return text;

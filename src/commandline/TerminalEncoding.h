@@ -16,8 +16,8 @@ std::string EncodeTerminalText(const QString& text, const std::string& codeset);
 
 // The bytes of an argument as text. A byte that is no text in `codeset` is
 // kept as the lone UTF-16 code unit 0xDC00 + byte (as Python's
-// "surrogateescape" does), so that an argument echoed in a message reaches the
-// terminal exactly as it was typed.
+// "surrogateescape" does), so that no byte is lost: EncodeTerminalText gives
+// it back, and EscapeControls shows it.
 QString DecodeTerminalText(std::string_view bytes, const std::string& codeset);
 
 // The text with what a terminal would act on, or could not show, written as
