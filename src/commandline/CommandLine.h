@@ -47,6 +47,6 @@ std::span<const std::string_view> QtOptionsWithValue();
 std::span<const std::string_view> QtFlags();
 
 // For the main block: answers from argv and the environment, in the terminal's
-// codeset, prints the answer, and gives its exit code. Nothing when the window
-// is to open.
+// codeset, prints the answer, and gives its exit code, kUnwrittenAnswerExitCode
+// when standard output refused the answer. Nothing when the window is to open.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
