@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
+#include <QStringView>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -23,6 +24,14 @@ struct Texts {
     const char* unexpectedArgument;
     const char* missingValue;
     const char* unexpectedValue;
+    // %1 stands for the option, %2 for its value, %3 for the largest number.
+    const char* malformedGeometry;
+    const char* largeGeometry;
+    // %1 stands for the reason.
+    const char* unwritten;
+    const char* deviceFull;
+    const char* streamClosed;
+    const char* writeRefused;
 };
 
 constexpr Texts kEnglish{
@@ -45,6 +54,12 @@ constexpr Texts kEnglish{
     "wurzelix: unexpected argument '%1'\n",
     "wurzelix: option '%1' needs a value\n",
     "wurzelix: option '%1' takes no value\n",
+    "wurzelix: option '%1' needs WIDTHxHEIGHT, +X+Y or both, such as 700x530+10+10, not '%2'\n",
+    "wurzelix: option '%1' allows at most %3 pixels, not '%2'\n",
+    "wurzelix: could not write to standard output: %1\n",
+    "the device is full",
+    "it is closed",
+    "the system refused the text",
 };
 
 constexpr Texts kGerman{
@@ -67,6 +82,12 @@ constexpr Texts kGerman{
     "wurzelix: unerwartetes Argument „%1“\n",
     "wurzelix: Option „%1“ braucht einen Wert\n",
     "wurzelix: Option „%1“ nimmt keinen Wert\n",
+    "wurzelix: Option „%1“ braucht BREITExHÖHE, +X+Y oder beides, etwa 700x530+10+10, nicht „%2“\n",
+    "wurzelix: Option „%1“ erlaubt höchstens %3 Pixel, nicht „%2“\n",
+    "wurzelix: konnte nicht auf die Standardausgabe schreiben: %1\n",
+    "das Gerät ist voll",
+    "sie ist geschlossen",
+    "das System hat den Text abgelehnt",
 };
 
 // The options that the application object takes out of the command line
@@ -93,6 +114,60 @@ constexpr std::array<std::string_view, 5> kQtFlags{
 // The exit code of a wrong command line, as usual for command-line programs.
 constexpr int kUsageError = 2;
 
+// The options whose value is a window's size and place, in X11's form.
+constexpr std::array<std::string_view, 2> kGeometryOptions{"qwindowgeometry", "geometry"};
+
+// The largest width, height and offset a geometry may give, in pixels. X11's
+// coordinates are 16-bit, and Qt's X11 platform clamps a larger size or place
+// to 32767. Measured with a window of line edits, labels and a button (as the
+// program's) and with the program itself, Qt 6.4.2 (Debian 12) and 6.8.2
+// (Debian 13) alike: on Xvfb, "+70000+0" and "+2147483647+0" put the window
+// at +32767+0 (xwininfo), and every size from 32767x32767 to 300000x300000
+// ran with the same 4128 MB; on the offscreen platform, where nothing clamps,
+// the window's image takes 4 bytes a pixel: 32767x32767 ran (4125 MB),
+// 65536x65536 too (16.4 GB on a 24 GB machine), and 100000x100000 crashed in
+// the first paint event (SIGSEGV) on both, as the image could not be
+// allocated. Offsets as large as 2147483647 ran everywhere. A smaller
+// machine fails sooner; within this limit, nothing beyond what X11 can show
+// is ever asked for.
+constexpr int kLargestGeometry = 32767;
+
+enum class GeometryFault { None, Malformed, TooLarge };
+
+// [WIDTHxHEIGHT][{+-}X{+-}Y], not empty: the forms Qt reads whole and as
+// meant (it ignores what follows anything else, such as "=" or "X").
+GeometryFault CheckGeometry(QStringView text) {
+    qsizetype at = 0;
+    bool tooLarge = false;
+    const auto isDigit = [&] { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+    const auto number = [&] {
+        const qsizetype start = at;
+        int value = 0;
+        for (; isDigit(); ++at) {
+            value = std::min(value * 10 + (text[at].unicode() - u'0'), kLargestGeometry + 1);
+        }
+        tooLarge = tooLarge || value > kLargestGeometry;
+        return at > start;
+    };
+    const auto is = [&](char16_t character) { return at < text.size() && text[at] == character; };
+    if (text.isEmpty()) return GeometryFault::Malformed;
+    if (isDigit()) {
+        number();
+        if (!is(u'x')) return GeometryFault::Malformed;
+        ++at;
+        if (!number()) return GeometryFault::Malformed;
+    }
+    if (at < text.size()) {
+        for (int offset = 0; offset < 2; ++offset) {
+            if (!is(u'+') && !is(u'-')) return GeometryFault::Malformed;
+            ++at;
+            if (!number()) return GeometryFault::Malformed;
+        }
+    }
+    if (at != text.size()) return GeometryFault::Malformed;
+    return tooLarge ? GeometryFault::TooLarge : GeometryFault::None;
+}
+
 // The name an option argument gives, as the parser sees it with one dash
 // starting a long option: "--style=x" and "-style" both name "style".
 QString OptionName(const QString& argument) {
@@ -106,9 +181,33 @@ bool TakesValue(const QString& name) {
 
 CommandLineAnswer UsageError(const Texts& texts, const char* message, const QString& argument,
                              const std::string& codeset) {
-    const QString text =
-        QString::fromUtf8(message).arg(argument) + u'\n' + QString::fromUtf8(texts.usage);
+    const QString text = QString::fromUtf8(message).arg(EscapeControls(argument)) + u'\n' +
+                         QString::fromUtf8(texts.usage);
     return {kUsageError, {}, EncodeTerminalText(text, codeset)};
+}
+
+// The first geometry that Qt could not show, refused; nothing when all are fine.
+std::optional<CommandLineAnswer> RefusedGeometry(const QCommandLineParser& parser,
+                                                 const Texts& texts, const std::string& codeset) {
+    for (std::string_view name : kGeometryOptions) {
+        for (const QString& value : parser.values(QString::fromLatin1(name))) {
+            const GeometryFault fault = CheckGeometry(value);
+            if (fault == GeometryFault::None) continue;
+            const QString option = u'-' + QString::fromLatin1(name);
+            const QString message =
+                fault == GeometryFault::TooLarge
+                    ? QString::fromUtf8(texts.largeGeometry)
+                          .arg(option, EscapeControls(value), QString::number(kLargestGeometry))
+                    : QString::fromUtf8(texts.malformedGeometry).arg(option, EscapeControls(value));
+            const QString text = message + u'\n' + QString::fromUtf8(texts.usage);
+            return CommandLineAnswer{kUsageError, {}, EncodeTerminalText(text, codeset)};
+        }
+    }
+    return std::nullopt;
+}
+
+const Texts& TextsIn(MessageLanguage language) {
+    return language == MessageLanguage::German ? kGerman : kEnglish;
 }
 
 }  // namespace
@@ -124,7 +223,7 @@ std::span<const std::string_view> QtFlags() {
 std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
                                                    MessageLanguage language,
                                                    const std::string& codeset) {
-    const Texts& texts = language == MessageLanguage::German ? kGerman : kEnglish;
+    const Texts& texts = TextsIn(language);
     const auto usageError = [&](const char* message, const QString& argument) {
         return UsageError(texts, message, argument, codeset);
     };
@@ -173,10 +272,21 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(texts.unexpectedArgument, parser.positionalArguments().first());
     }
+    if (auto refused = RefusedGeometry(parser, texts, codeset)) return refused;
     const auto answer = [&](const char* text) {
         return CommandLineAnswer{0, EncodeTerminalText(QString::fromUtf8(text), codeset), {}};
     };
     if (parser.isSet(help)) return answer(texts.usage);
     if (parser.isSet(version)) return answer(texts.version);
     return std::nullopt;
+}
+
+std::string WriteFailureText(WriteFault fault, MessageLanguage language,
+                             const std::string& codeset) {
+    const Texts& texts = TextsIn(language);
+    const char* reason = fault == WriteFault::Full     ? texts.deviceFull
+                         : fault == WriteFault::Closed ? texts.streamClosed
+                                                       : texts.writeRefused;
+    return EncodeTerminalText(QString::fromUtf8(texts.unwritten).arg(QString::fromUtf8(reason)),
+                              codeset);
 }

@@ -29,12 +29,24 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
                                                    MessageLanguage language,
                                                    const std::string& codeset = "UTF-8");
 
+// Why an answer did not reach its stream.
+enum class WriteFault { Full, Closed, Other };
+
+// The exit code when the answer to --help or --version could not be written
+// (a refusal keeps its own).
+inline constexpr int kUnwrittenAnswerExitCode = 1;
+
+// The line for standard error that says why standard output did not take the
+// answer, in `codeset`.
+std::string WriteFailureText(WriteFault fault, MessageLanguage language,
+                             const std::string& codeset = "UTF-8");
+
 // Qt's own options (without their dash) that are left to the application
 // object: those that take a value, and those that do not.
 std::span<const std::string_view> QtOptionsWithValue();
 std::span<const std::string_view> QtFlags();
 
 // For the main block: answers from argv and the environment, in the terminal's
-// codeset, prints the answer, and gives its exit code. Nothing when the window
-// is to open.
+// codeset, prints the answer, and gives its exit code, kUnwrittenAnswerExitCode
+// when standard output refused the answer. Nothing when the window is to open.
 std::optional<int> AnswerCommandLine(int argc, char** argv);

@@ -1,6 +1,8 @@
+#include <unistd.h>
+
 #include <QLocale>
 #include <QString>
-#include <cstdio>
+#include <cerrno>
 
 #include "CommandLine.h"
 #include "TerminalCodeset.h"
@@ -27,6 +29,33 @@ bool IsCLocale(const QString& name) {
     return name.isEmpty() || name == u"C" || name == u"POSIX" || name.startsWith(u"C.");
 }
 
+WriteFault FaultOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return WriteFault::Full;
+        case EBADF:
+        case EPIPE:
+            return WriteFault::Closed;
+        default:
+            return WriteFault::Other;
+    }
+}
+
+// All of `bytes` to the file descriptor, past the short writes a pipe or
+// signal may cause; the fault when the stream takes no more. A closed pipe
+// ends the program with SIGPIPE before, as for every command-line program.
+std::optional<WriteFault> WriteAll(int descriptor, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return FaultOf(written < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(written);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 MessageLanguage MessageLanguageFromEnvironment() {
@@ -49,9 +78,17 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const std::string codeset = TerminalCodeset();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << DecodeTerminalText(argv[i], codeset);
-    const auto answer = AnswerCommandLine(arguments, MessageLanguageFromEnvironment(), codeset);
+    const MessageLanguage language = MessageLanguageFromEnvironment();
+    const auto answer = AnswerCommandLine(arguments, language, codeset);
     if (!answer) return std::nullopt;
-    std::fputs(answer->standardOutput.c_str(), stdout);
-    std::fputs(answer->standardError.c_str(), stderr);
-    return answer->exitCode;
+    // Nothing else writes before: the streams' bytes go out unbuffered.
+    int exitCode = answer->exitCode;
+    if (const auto fault = WriteAll(STDOUT_FILENO, answer->standardOutput)) {
+        exitCode = kUnwrittenAnswerExitCode;
+        WriteAll(STDERR_FILENO, WriteFailureText(*fault, language, codeset));
+    }
+    // A refusal that standard error does not take has nowhere else to go; its
+    // exit code still says it.
+    WriteAll(STDERR_FILENO, answer->standardError);
+    return exitCode;
 }

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "CommandLine.h"
@@ -39,19 +40,79 @@ bool IsUsable(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE;
 }
 
-bool WriteToConsole(HANDLE handle, const std::string& utf8) {
-    const std::wstring wide = Utf8(WithWindowsLineEnds(utf8)).toStdWString();
-    DWORD written = 0;
-    return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) !=
-           0;
+WriteFault LastFault() {
+    switch (GetLastError()) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return WriteFault::Full;
+        case ERROR_INVALID_HANDLE:
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:
+            return WriteFault::Closed;
+        default:
+            return WriteFault::Other;
+    }
 }
 
-bool WriteToFile(HANDLE handle, const std::string& text) {
+// The fault when the console or file does not take all of the text.
+std::optional<WriteFault> WriteToConsole(HANDLE handle, const std::string& utf8) {
+    const std::wstring wide = Utf8(WithWindowsLineEnds(utf8)).toStdWString();
+    DWORD written = 0;
+    if (WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) ==
+        0) {
+        return LastFault();
+    }
+    if (written != wide.size()) return WriteFault::Other;
+    return std::nullopt;
+}
+
+std::optional<WriteFault> WriteToFile(HANDLE handle, const std::string& text) {
     const std::string bytes = WithWindowsLineEnds(text);
     DWORD written = 0;
-    return WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) !=
-               0 &&
-           written == bytes.size();
+    if (WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) == 0) {
+        return LastFault();
+    }
+    if (written != bytes.size()) return WriteFault::Full;
+    return std::nullopt;
+}
+
+// Where a text went: written, refused by its stream, or no stream to take it.
+enum class Delivery { Written, Refused, NoStream };
+
+struct Outcome {
+    Delivery delivery;
+    WriteFault fault;
+};
+
+// One stream's text: `utf8` for a console, `inCodeset` for a file or pipe.
+Outcome Deliver(Stream stream, bool attached, const std::string& utf8,
+                const std::string& inCodeset) {
+    if (utf8.empty()) return {Delivery::Written, WriteFault::Other};
+    const HANDLE handle =
+        GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    bool reached = true;
+    std::optional<WriteFault> fault;
+    if (IsUsable(handle) && GetConsoleMode(handle, &mode)) {
+        fault = WriteToConsole(handle, utf8);
+    } else if (attached && !IsUsable(handle)) {
+        // A GUI program's standard streams are not set by attaching.
+        const HANDLE console =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        reached = IsUsable(console);
+        if (reached) {
+            fault = WriteToConsole(console, utf8);
+            CloseHandle(console);
+        }
+    } else if (IsUsable(handle)) {
+        fault = WriteToFile(handle, inCodeset);
+    } else {
+        reached = false;
+    }
+    if (!reached) return {Delivery::NoStream, WriteFault::Other};
+    if (fault) return {Delivery::Refused, *fault};
+    return {Delivery::Written, WriteFault::Other};
 }
 
 QStringList Arguments() {
@@ -83,33 +144,24 @@ std::optional<int> AnswerCommandLine(int, char**) {
     // Redirected output is read in the console's code page where the program
     // was started from a console, else in the ANSI code page.
     const std::string fileCodeset = TerminalCodeset();
+    const auto inCodeset = AnswerCommandLine(arguments, language, fileCodeset);
+    int exitCode = answer->exitCode;
+    // Only a stream that is not there sends its text to the box; one that
+    // refuses it (a full disk, a closed pipe) is said on standard error, as
+    // on Linux, so that a script is not stopped by a box.
     QString undelivered;
-    for (const Stream stream : {Stream::Output, Stream::Error}) {
-        const std::string& utf8 =
-            stream == Stream::Output ? answer->standardOutput : answer->standardError;
-        if (utf8.empty()) continue;
-        const HANDLE handle =
-            GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-        DWORD mode = 0;
-        bool written = false;
-        if (IsUsable(handle) && GetConsoleMode(handle, &mode)) {
-            written = WriteToConsole(handle, utf8);
-        } else if (attached && !IsUsable(handle)) {
-            // A GUI program's standard streams are not set by attaching.
-            const HANDLE console =
-                CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-            if (IsUsable(console)) {
-                written = WriteToConsole(console, utf8);
-                CloseHandle(console);
-            }
-        } else if (IsUsable(handle)) {
-            const auto inCodeset = AnswerCommandLine(arguments, language, fileCodeset);
-            const std::string& bytes =
-                stream == Stream::Output ? inCodeset->standardOutput : inCodeset->standardError;
-            written = WriteToFile(handle, bytes);
-        }
-        if (!written) undelivered += Utf8(utf8);
+    std::string error = answer->standardError;
+    std::string errorInCodeset = inCodeset->standardError;
+    const Outcome output =
+        Deliver(Stream::Output, attached, answer->standardOutput, inCodeset->standardOutput);
+    if (output.delivery == Delivery::NoStream) undelivered += Utf8(answer->standardOutput);
+    if (output.delivery == Delivery::Refused) {
+        exitCode = kUnwrittenAnswerExitCode;
+        error = WriteFailureText(output.fault, language, "UTF-8") + error;
+        errorInCodeset = WriteFailureText(output.fault, language, fileCodeset) + errorInCodeset;
+    }
+    if (Deliver(Stream::Error, attached, error, errorInCodeset).delivery == Delivery::NoStream) {
+        undelivered += Utf8(answer->standardError);
     }
     if (!undelivered.isEmpty()) {
         const UINT icon = answer->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR;
@@ -117,5 +169,5 @@ std::optional<int> AnswerCommandLine(int, char**) {
         MessageBoxW(nullptr, text.c_str(), L"Wurzelix", MB_OK | icon);
     }
     if (attached) FreeConsole();
-    return answer->exitCode;
+    return exitCode;
 }

@@ -191,4 +191,172 @@ TEST(CommandLine, PicksTheLanguageFromTheLocaleForMessages) {
     }
 }
 
+struct GeometryCase {
+    std::initializer_list<const char*> arguments;
+    MessageLanguage language;
+    const char* message;  // nullptr: left to the window
+};
+
+// A size or place within X11's 16-bit coordinates, 0 to 32767, in the forms
+// Qt reads whole, goes to Qt; anything else is refused before Qt sees it.
+TEST(CommandLine, RefusesAGeometryQtCannotShow) {
+    const GeometryCase cases[] = {
+        {{"-qwindowgeometry", "700x530"}, English, nullptr},
+        {{"-qwindowgeometry", "32767x32767+32767+32767"}, English, nullptr},
+        {{"-geometry", "0x0-32767-32767"}, English, nullptr},
+        {{"-geometry", "+0+0"}, English, nullptr},
+        {{"-geometry", "700x530-10+20"}, English, nullptr},
+        {{"--qwindowgeometry=000032767x1"}, English, nullptr},
+        {{"-qwindowgeometry", "300000x300000"},
+         English,
+         "wurzelix: option '-qwindowgeometry' allows at most 32767 pixels, not '300000x300000'"},
+        {{"-qwindowgeometry", "32768x1"},
+         German,
+         "wurzelix: Option „-qwindowgeometry“ erlaubt höchstens 32767 Pixel, nicht „32768x1“"},
+        {{"-geometry", "1x32768"},
+         English,
+         "wurzelix: option '-geometry' allows at most 32767 pixels, not '1x32768'"},
+        {{"-geometry", "700x530+32768+0"},
+         English,
+         "wurzelix: option '-geometry' allows at most 32767 pixels, not '700x530+32768+0'"},
+        {{"-geometry", "+0-2147483648"},
+         English,
+         "wurzelix: option '-geometry' allows at most 32767 pixels, not '+0-2147483648'"},
+        {{"-geometry=99999999999999999999999999x1"},
+         English,
+         "wurzelix: option '-geometry' allows at most 32767 pixels, not "
+         "'99999999999999999999999999x1'"},
+        {{"-qwindowgeometry", "-100x-100"},
+         English,
+         "wurzelix: option '-qwindowgeometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '-100x-100'"},
+        {{"-qwindowgeometry", ""},
+         German,
+         "wurzelix: Option „-qwindowgeometry“ braucht BREITExHÖHE, +X+Y oder beides, etwa "
+         "700x530+10+10, nicht „“"},
+        {{"-geometry", "=700x530"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '=700x530'"},
+        {{"-geometry", "700X530"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '700X530'"},
+        {{"-geometry", "700"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '700'"},
+        {{"-geometry", "x530+1+1"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not 'x530+1+1'"},
+        {{"-geometry", "700x530+10"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '700x530+10'"},
+        {{"-geometry", "700x530+1+1+1"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '700x530+1+1+1'"},
+        {{"-geometry", " 700x530"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not ' 700x530'"},
+        // Arabic-Indic digits are digits to Unicode, not to X11.
+        {{"-geometry", "\u0667\u0660\u0660x530"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '\u0667\u0660\u0660x530'"},
+        // A too large value that is malformed too is malformed first.
+        {{"-geometry", "99999x1+1"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '99999x1+1'"},
+        // Every one counts, and help is not answered with a wrong one.
+        {{"-geometry", "700x530", "-qwindowgeometry", "1x40000", "--help"},
+         English,
+         "wurzelix: option '-qwindowgeometry' allows at most 32767 pixels, not '1x40000'"},
+        {{"-qwindowgeometry", "700x530", "-qwindowgeometry", "40000x1"},
+         English,
+         "wurzelix: option '-qwindowgeometry' allows at most 32767 pixels, not '40000x1'"},
+        // The value is echoed as safely as any argument.
+        {{"-geometry", "\x1b[2J"},
+         English,
+         "wurzelix: option '-geometry' needs WIDTHxHEIGHT, +X+Y or both, such as "
+         "700x530+10+10, not '\\x1B[2J'"},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = Arguments(c.arguments);
+        const auto answer = AnswerCommandLine(arguments, c.language);
+        const std::string shown = arguments.join(u' ').toStdString();
+        if (c.message == nullptr) {
+            EXPECT_FALSE(answer) << shown;
+            continue;
+        }
+        ASSERT_TRUE(answer) << shown;
+        EXPECT_EQ(answer->exitCode, 2) << shown;
+        EXPECT_EQ(answer->standardOutput, "") << shown;
+        EXPECT_EQ(FirstLine(answer->standardError), c.message);
+        const std::string usage =
+            c.language == German ? "Aufruf: wurzelix [OPTION]\n" : "Usage: wurzelix [OPTION]\n";
+        EXPECT_NE(answer->standardError.find("\n" + usage), std::string::npos) << shown;
+    }
+}
+
+// The line that says why the answer did not reach standard output.
+TEST(CommandLine, SaysWhyStandardOutputDidNotTakeTheAnswer) {
+    struct Case {
+        WriteFault fault;
+        MessageLanguage language;
+        const char* codeset;
+        std::string text;
+    };
+    const Case cases[] = {
+        {WriteFault::Full, English, "UTF-8",
+         "wurzelix: could not write to standard output: the device is full\n"},
+        {WriteFault::Closed, English, "UTF-8",
+         "wurzelix: could not write to standard output: it is closed\n"},
+        {WriteFault::Other, English, "UTF-8",
+         "wurzelix: could not write to standard output: the system refused the text\n"},
+        {WriteFault::Full, German, "UTF-8",
+         "wurzelix: konnte nicht auf die Standardausgabe schreiben: das Ger\xC3\xA4t ist voll\n"},
+        {WriteFault::Full, German, "ISO-8859-1",
+         "wurzelix: konnte nicht auf die Standardausgabe schreiben: das Ger\xE4t ist voll\n"},
+        {WriteFault::Closed, German, "UTF-8",
+         "wurzelix: konnte nicht auf die Standardausgabe schreiben: sie ist geschlossen\n"},
+        {WriteFault::Other, German, "UTF-8",
+         "wurzelix: konnte nicht auf die Standardausgabe schreiben: das System hat den Text "
+         "abgelehnt\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteFailureText(c.fault, c.language, c.codeset), c.text);
+    }
+}
+
+// A 100 kB argument is echoed whole, and among 5,000 arguments the first
+// wrong one is named, or the answer given when none is wrong.
+TEST(CommandLine, TakesLongAndManyArguments) {
+    const QString longOption = QStringLiteral("--") + QString(100'000, u'a');
+    const auto refused = AnswerCommandLine({longOption}, English);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(FirstLine(refused->standardError),
+              "wurzelix: unknown option '--" + std::string(100'000, 'a') + "'");
+
+    QStringList unknown;
+    for (int i = 0; i < 5000; ++i) unknown << QStringLiteral("--bogus%1").arg(i);
+    EXPECT_EQ(FirstLine(AnswerCommandLine(unknown, English)->standardError),
+              "wurzelix: unknown option '--bogus0'");
+
+    QStringList flags;
+    for (int i = 0; i < 4999; ++i) flags << QStringLiteral("-reverse");
+    EXPECT_EQ(AnswerCommandLine(flags + QStringList{QStringLiteral("--frobnicate")}, English)
+                  ->standardError.substr(0, 40),
+              "wurzelix: unknown option '--frobnicate'\n");
+    EXPECT_EQ(
+        FirstLine(
+            AnswerCommandLine(flags + QStringList{QStringLiteral("-v")}, English)->standardOutput),
+        "wurzelix " EXPECTED_VERSION);
+    EXPECT_FALSE(AnswerCommandLine(flags, English));
+}
+
 }  // namespace

@@ -70,6 +70,11 @@ TEST(TerminalEncoding, ReadsArgumentsInTheCodesetAndGivesBackTheirBytes) {
          "e",
          "ANSI_X3.4-1968", nullptr},
         {"--\x84x\x93", "CP1252", "--„x“"},
+        // Beyond U+10FFFF, which the C library's UTF-8 lets through.
+        {"--\xF4\x90\x80\x80", "UTF-8", nullptr},
+        {"--\xF8\x88\x80\x80\x80", "UTF-8", nullptr},
+        {"--\xF0\x9D\x91\xA5\xF4\x8F\xBF\xBF", "UTF-8", "--\U0001D465\U0010FFFF"},
+        {"--gr\xC3\xBC", "utf8", "--grü"},
     };
     for (const Typed& c : cases) {
         const QString text = DecodeTerminalText(c.bytes, c.codeset);
@@ -99,14 +104,14 @@ TEST(TerminalEncoding, AnswersInTheTerminalsCodeset) {
               "wurzelix: unbekannte Option \"--gr\xFC\xDF"
               "e\"");
 
-    const auto asTyped = AnswerCommandLine({DecodeTerminalText("--gr\xC3\xBC\xC3\x9F"
+    // UTF-8 typed where the locale says ASCII: bytes that are no text there.
+    const auto escaped = AnswerCommandLine({DecodeTerminalText("--gr\xC3\xBC\xC3\x9F"
                                                                "e",
                                                                "ANSI_X3.4-1968")},
                                            MessageLanguage::English, "ANSI_X3.4-1968");
-    ASSERT_TRUE(asTyped);
-    EXPECT_EQ(asTyped->standardError.substr(0, asTyped->standardError.find('\n')),
-              "wurzelix: unknown option '--gr\xC3\xBC\xC3\x9F"
-              "e'");
+    ASSERT_TRUE(escaped);
+    EXPECT_EQ(escaped->standardError.substr(0, escaped->standardError.find('\n')),
+              "wurzelix: unknown option '--gr\\xC3\\xBC\\xC3\\x9Fe'");
 }
 
 struct Environment {
@@ -144,6 +149,78 @@ TEST(TerminalEncoding, TakesTheCodesetFromTheEnvironment) {
     unsetenv("LC_ALL");
     unsetenv("LC_CTYPE");
     unsetenv("LANG");
+}
+
+struct Echoed {
+    std::string typed;
+    const char* codeset;
+    std::string line;  // the refusal's first line, in the codeset
+};
+
+// An echoed argument cannot act on the terminal: control characters (C0, DEL,
+// C1) show as \x and their code point, bytes that are no text in the codeset
+// as \x and their value; all else, quotes, %, blanks and backslashes too, as
+// typed.
+TEST(TerminalEncoding, EchoesControlCharactersAndStrayBytesEscaped) {
+    const std::string refusal = "wurzelix: unknown option '";
+    const Echoed cases[] = {
+        // Recolouring, then back to normal: ESC [ 3 1 m, ESC [ 0 m.
+        {"--\x01\x1B[31mrot\x1B[0m", "UTF-8", "--\\x01\\x1B[31mrot\\x1B[0m"},
+        // A window title set by OSC, ended by BEL; a bell alone; DEL.
+        {"--\x1B]0;owned\x07", "UTF-8", "--\\x1B]0;owned\\x07"},
+        {"--\x07\x7F", "UTF-8", "--\\x07\\x7F"},
+        {"--a\tb\nc\rd\be", "UTF-8", "--a\\x09b\\x0Ac\\x0Dd\\x08e"},
+        // CSI (U+009B) and NEL (U+0085) as UTF-8 characters.
+        {"--\xC2\x9B"
+         "2J\xC2\x85",
+         "UTF-8", "--\\x9B2J\\x85"},
+        // CSI as the one byte 9B of Latin-1, and the same byte in UTF-8, where
+        // it is no text.
+        {"--\x9B"
+         "2J",
+         "ISO-8859-1", "--\\x9B2J"},
+        {"--\x9B"
+         "2J",
+         "UTF-8", "--\\x9B2J"},
+        // Invalid UTF-8: a stray byte, a cut sequence, an overlong "/", a
+        // surrogate, beyond U+10FFFF.
+        {"--\xFF\xC3", "UTF-8", "--\\xFF\\xC3"},
+        {"--\xC0\xAF", "UTF-8", "--\\xC0\\xAF"},
+        {"--\xED\xA0\x80", "UTF-8", "--\\xED\\xA0\\x80"},
+        {"--\xF4\x90\x80\x80", "UTF-8", "--\\xF4\\x90\\x80\\x80"},
+        // Text of the codeset stays: German letters, the no-break space, a
+        // character beyond the BMP, Latin-1's letters; CP1252's 9B is a
+        // quote, its 81 no text.
+        {"--gr\xC3\xBC\xC3\x9F"
+         "e\xC2\xA0\xF0\x9D\x91\xA5",
+         "UTF-8",
+         "--gr\xC3\xBC\xC3\x9F"
+         "e\xC2\xA0\xF0\x9D\x91\xA5"},
+        {"--gr\xFC\xDF"
+         "e\xA0",
+         "ISO-8859-1",
+         "--gr\xFC\xDF"
+         "e\xA0"},
+        {"--\x9B\x81", "CP1252", "--\x9B\\x81"},
+        // Quotes, %, blanks and backslashes as typed.
+        {"--a'b\"c %1 %2 %% \\x41 \\", "UTF-8", "--a'b\"c %1 %2 %% \\x41 \\"},
+    };
+    for (const Echoed& c : cases) {
+        const auto answer = AnswerCommandLine({DecodeTerminalText(c.typed, c.codeset)},
+                                              MessageLanguage::English, c.codeset);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->standardError.substr(0, answer->standardError.find('\n')),
+                  refusal + c.line + "'")
+            << c.typed << " in " << c.codeset;
+    }
+}
+
+// A lone UTF-16 surrogate, which only a Windows command line holds, shows as
+// the three bytes UTF-8 would give it.
+TEST(TerminalEncoding, EscapesALoneSurrogateAsItsThreeBytes) {
+    const QString lone =
+        QStringLiteral("--") + QChar(char16_t{0xD800}) + u'x' + QChar(char16_t{0xDFFF});
+    EXPECT_EQ(EscapeControls(lone), QStringLiteral("--\\xED\\xA0\\x80x\\xED\\xBF\\xBF"));
 }
 
 }  // namespace

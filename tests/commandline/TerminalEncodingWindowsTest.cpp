@@ -6,6 +6,7 @@
 #include <QString>
 #include <string>
 
+#include "commandline/CommandLine.h"
 #include "commandline/TerminalEncoding.h"
 
 namespace {
@@ -47,6 +48,54 @@ TEST(TerminalEncodingWindows, KeepsBytesThatAreNoText) {
     const QString text = DecodeTerminalText(bytes, "UTF-8");
     EXPECT_EQ(text.left(5), QStringLiteral("--grü"));
     EXPECT_EQ(EncodeTerminalText(text, "UTF-8"), bytes);
+}
+
+struct Echoed {
+    QString argument;  // as the wide command line gives it
+    const char* codeset;
+    std::string line;  // the refusal's first line, in the code page
+};
+
+// The wide command line can hold any control character and lone surrogates;
+// echoed, they show as \xHH, as on Linux, in the console's UTF-8 and in a
+// code page alike. What the code page has stays as typed.
+TEST(TerminalEncodingWindows, EchoesControlCharactersEscaped) {
+    const QString lone = QStringLiteral("--") + QChar(char16_t{0xD800});
+    const Echoed cases[] = {
+        {QStringLiteral("--\x01\x1B[31m\x07\x7F"), "UTF-8", "--\\x01\\x1B[31m\\x07\\x7F"},
+        {QStringLiteral("--\x1B[31m"), "CP1252", "--\\x1B[31m"},
+        {QString::fromUtf8("--\xC2\x9B"
+                           "2J\xC2\x85"),
+         "CP1252", "--\\x9B2J\\x85"},
+        {QString::fromUtf8("--\xC2\x9B"
+                           "2J"),
+         "UTF-8", "--\\x9B2J"},
+        {lone, "UTF-8", "--\\xED\\xA0\\x80"},
+        {QString::fromUtf8("--gr\xC3\xBC\xC3\x9F"
+                           "e \"%1\" C:\\x"),
+         "CP1252",
+         "--gr\xFC\xDF"
+         "e \"%1\" C:\\x"},
+        {QString::fromUtf8("--\xE2\x80\xBA"), "CP1252", "--\x9B"},
+    };
+    for (const Echoed& c : cases) {
+        const auto answer = AnswerCommandLine({c.argument}, MessageLanguage::English, c.codeset);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->standardError.substr(0, answer->standardError.find('\n')),
+                  "wurzelix: unknown option '" + c.line + "'")
+            << c.codeset;
+    }
+}
+
+// The line for a full or closed standard output in the code page of a
+// redirected stream.
+TEST(TerminalEncodingWindows, SaysWhyStandardOutputDidNotTakeTheAnswer) {
+    EXPECT_EQ(WriteFailureText(WriteFault::Full, MessageLanguage::German, "CP1252"),
+              "wurzelix: konnte nicht auf die Standardausgabe schreiben: das Ger\xE4t ist voll\n");
+    EXPECT_EQ(WriteFailureText(WriteFault::Full, MessageLanguage::German, "CP850"),
+              "wurzelix: konnte nicht auf die Standardausgabe schreiben: das Ger\x84t ist voll\n");
+    EXPECT_EQ(WriteFailureText(WriteFault::Closed, MessageLanguage::English, "CP1252"),
+              "wurzelix: could not write to standard output: it is closed\n");
 }
 
 }  // namespace
