@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -16,6 +17,8 @@
 namespace {
 
 struct Texts {
+    MessageLanguage language;
+    // Ends where the system's pointer to more (MoreHelp) follows.
     const char* usage;
     const char* version;
     // %1 stands for the argument as typed.
@@ -26,6 +29,7 @@ struct Texts {
 };
 
 constexpr Texts kEnglish{
+    MessageLanguage::English,
     "Usage: wurzelix [OPTION]\n"
     "Solves quadratic equations with the pq or the abc formula, in a window\n"
     "with a German user interface.\n"
@@ -35,7 +39,7 @@ constexpr Texts kEnglish{
     "  -v, --version  show the version and exit\n"
     "\n"
     "Qt's own options, such as -platform NAME or -style STYLE, work too.\n"
-    "Without an option the window opens. More in wurzelix(1).\n",
+    "Without an option the window opens.",
     "wurzelix " WURZELIX_VERSION
     "\n"
     "Copyright 2026 Wurzelix-Team\n"
@@ -48,6 +52,7 @@ constexpr Texts kEnglish{
 };
 
 constexpr Texts kGerman{
+    MessageLanguage::German,
     "Aufruf: wurzelix [OPTION]\n"
     "Löst quadratische Gleichungen mit der pq- oder der abc-Formel, in einem\n"
     "Fenster mit deutscher Oberfläche.\n"
@@ -57,7 +62,7 @@ constexpr Texts kGerman{
     "  -v, --version  die Version zeigen und beenden\n"
     "\n"
     "Die Optionen von Qt, etwa -platform NAME oder -style STIL, wirken auch.\n"
-    "Ohne Option öffnet sich das Fenster. Mehr in wurzelix(1).\n",
+    "Ohne Option öffnet sich das Fenster.",
     "wurzelix " WURZELIX_VERSION
     "\n"
     "Copyright 2026 Wurzelix-Team\n"
@@ -104,14 +109,24 @@ bool TakesValue(const QString& name) {
     return std::ranges::find(kQtOptionsWithValue, name.toStdString()) != kQtOptionsWithValue.end();
 }
 
+QString Usage(const Texts& texts) {
+    return QString::fromUtf8(texts.usage) + QString::fromUtf8(MoreHelp(texts.language));
+}
+
 CommandLineAnswer UsageError(const Texts& texts, const char* message, const QString& argument,
                              const std::string& codeset) {
-    const QString text =
-        QString::fromUtf8(message).arg(argument) + u'\n' + QString::fromUtf8(texts.usage);
+    const QString text = QString::fromUtf8(message).arg(argument) + u'\n' + Usage(texts);
     return {kUsageError, {}, EncodeTerminalText(text, codeset)};
 }
 
 }  // namespace
+
+QString ForProportionalFont(const QString& text) {
+    // An option line: two blanks, the option, two blanks or more, what it does.
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)  +(\\S.*)$"),
+                                               QRegularExpression::MultilineOption);
+    return QString(text).replace(optionLine, QStringLiteral("  \\1\n        \\2"));
+}
 
 std::span<const std::string_view> QtOptionsWithValue() {
     return kQtOptionsWithValue;
@@ -173,10 +188,10 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
     if (!parser.positionalArguments().isEmpty()) {
         return usageError(texts.unexpectedArgument, parser.positionalArguments().first());
     }
-    const auto answer = [&](const char* text) {
-        return CommandLineAnswer{0, EncodeTerminalText(QString::fromUtf8(text), codeset), {}};
+    const auto answer = [&](const QString& text) {
+        return CommandLineAnswer{0, EncodeTerminalText(text, codeset), {}};
     };
-    if (parser.isSet(help)) return answer(texts.usage);
-    if (parser.isSet(version)) return answer(texts.version);
+    if (parser.isSet(help)) return answer(Usage(texts));
+    if (parser.isSet(version)) return answer(QString::fromUtf8(texts.version));
     return std::nullopt;
 }

@@ -29,6 +29,11 @@ bool IsCLocale(const QString& name) {
 
 }  // namespace
 
+const char* MoreHelp(MessageLanguage language) {
+    return language == MessageLanguage::German ? " Mehr in wurzelix(1).\n"
+                                               : " More in wurzelix(1).\n";
+}
+
 MessageLanguage MessageLanguageFromEnvironment() {
     QString locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

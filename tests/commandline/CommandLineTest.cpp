@@ -85,6 +85,25 @@ TEST(CommandLine, HelpListsBothOptions) {
         std::string::npos);
 }
 
+// A message box's font is proportional: there the options and what they do
+// stand on lines of their own, and no line has a column to line up.
+TEST(CommandLine, ForAProportionalFontEachOptionsDescriptionGoesBelowIt) {
+    const QString help =
+        QString::fromStdString(AnswerCommandLine(Arguments({"--help"}), German)->standardOutput);
+    const QString boxed = ForProportionalFont(help);
+    EXPECT_TRUE(
+        boxed.contains(QStringLiteral("\nOptionen:\n"
+                                      "  -h, --help\n"
+                                      "        diese Hilfe zeigen und beenden\n"
+                                      "  -v, --version\n"
+                                      "        die Version zeigen und beenden\n")))
+        << boxed.toStdString();
+    EXPECT_EQ(boxed.count(u'\n'), help.count(u'\n') + 2);
+    for (const QString& line : boxed.split(u'\n')) {
+        EXPECT_FALSE(line.trimmed().contains(QStringLiteral("  "))) << line.toStdString();
+    }
+}
+
 struct RefusedCase {
     std::initializer_list<const char*> arguments;
     MessageLanguage language;
