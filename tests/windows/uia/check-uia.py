@@ -23,7 +23,7 @@ What it checks:
    text a screen reader is to read, in the order of the commands; one that
    writes only blanks (Alt+W) makes none;
  - a p of "x" brings the error box: a window titled "Wurzelix" with the
-   refusal as its text, and Enter closes it.
+   refusal as its text and one button, OK; Enter closes it.
 
 How: the announcement's call, UiaRaiseNotificationEvent, is a stub in Wine
 10, which logs it with its text when WINEDEBUG has fixme+uiautomation; that
@@ -289,9 +289,12 @@ class Check:
             raise Failed('no window titled "%s" after a p of "x"' % ERROR_BOX_TITLE)
         top = elements[0]
         texts = [element.name for element in elements if element.type == "Text"]
-        if top.type != "Window" or top.name != ERROR_BOX_TITLE or REFUSAL not in texts:
-            raise Failed('the error box is %r with the texts %s, expected a Window "%s" with '
-                         'the text "%s"' % (top, texts, ERROR_BOX_TITLE, REFUSAL))
+        buttons = [element.name for element in elements if element.type == "Button"]
+        if top.type != "Window" or top.name != ERROR_BOX_TITLE or REFUSAL not in texts \
+                or buttons != ["OK"]:
+            raise Failed('the error box is %r with the texts %s and the buttons %s, expected a '
+                         'Window "%s" with the text "%s" and one button, OK'
+                         % (top, texts, buttons, ERROR_BOX_TITLE, REFUSAL))
         self.say('the error box: a Window "%s" with the text "%s"; its elements: %s'
                  % (top.name, REFUSAL, ", ".join(repr(element) for element in elements[1:])))
         self.probe.ask("keys Return")
