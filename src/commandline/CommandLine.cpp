@@ -125,7 +125,12 @@ QString ForProportionalFont(const QString& text) {
     // An option line: two blanks, the option, two blanks or more, what it does.
     static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)  +(\\S.*)$"),
                                                QRegularExpression::MultilineOption);
-    return QString(text).replace(optionLine, QStringLiteral("  \\1\n        \\2"));
+    // A line that ends mid-sentence, in a letter or a comma, runs on into the
+    // next, unless that is blank or indented: the box wraps it to its width.
+    static const QRegularExpression lineBreakInSentence(QStringLiteral("([\\p{L},])\n(?=\\S)"));
+    return QString(text)
+        .replace(optionLine, QStringLiteral("  \\1\n        \\2"))
+        .replace(lineBreakInSentence, QStringLiteral("\\1 "));
 }
 
 std::span<const std::string_view> QtOptionsWithValue() {

@@ -37,7 +37,8 @@ const char* MoreHelp(MessageLanguage language);
 
 // The text laid out for a proportional font, as in a message box: each
 // option's description on a line of its own below it, indented, instead of
-// in a column that only a fixed-width font lines up.
+// in a column that only a fixed-width font lines up; and a sentence's lines
+// joined, since the box wraps them to its own width.
 QString ForProportionalFont(const QString& text);
 
 // Qt's own options (without their dash) that are left to the application
