@@ -62,7 +62,9 @@ bool ThemeColorsOnly() {
 QColor ResolveColor(TColor color, const QPalette& palette) {
     if (themeColorsOnly) {
         for (const ThemeStandIn& standIn : kThemeStandIns) {
-            if (standIn.color == color) color = standIn.standIn;
+            if (standIn.color != color) continue;
+            color = standIn.standIn;
+            break;
         }
     }
     for (const ColorSource& source : kColorSources) {
