@@ -11,6 +11,7 @@ set(WURZELIX_PLATFORM_SEAMS
     wurzelix_locale      locale/LocaleWatch
     wurzelix_locale      locale/NumberFormatSettings
     wurzelix_controls    controls/FontFaces
+    wurzelix_controls    controls/HighContrast
     wurzelix_shell       shell/AnnouncementEvent
     wurzelix_shell       shell/StartState
     wurzelix_commandline commandline/CommandLine

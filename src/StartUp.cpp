@@ -8,6 +8,7 @@
 
 #include "Wurzelix20.h"
 #include "controls/Fonts.h"
+#include "controls/HighContrast.h"
 #include "controls/ProgramIcon.h"
 #include "errors/Application.h"
 #include "errors/ErrorReporting.h"
@@ -62,6 +63,7 @@ int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& after
         QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Wurzelix"));
         ScreenPixelsPerInch();
         LocaleWatch localeWatch(&*app);
+        HighContrastWatch highContrastWatch(&*app);
 
         app->SetTitle(QStringLiteral("Wurzelix"));
 

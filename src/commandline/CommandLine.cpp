@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringView>
 #include <algorithm>
@@ -17,6 +18,8 @@
 namespace {
 
 struct Texts {
+    MessageLanguage language;
+    // Ends where the system's pointer to more (MoreHelp) follows.
     const char* usage;
     const char* version;
     // %1 stands for the argument as typed.
@@ -35,6 +38,7 @@ struct Texts {
 };
 
 constexpr Texts kEnglish{
+    MessageLanguage::English,
     "Usage: wurzelix [OPTION]\n"
     "Solves quadratic equations with the pq or the abc formula, in a window\n"
     "with a German user interface.\n"
@@ -44,7 +48,7 @@ constexpr Texts kEnglish{
     "  -v, --version  show the version and exit\n"
     "\n"
     "Qt's own options, such as -platform NAME or -style STYLE, work too.\n"
-    "Without an option the window opens. More in wurzelix(1).\n",
+    "Without an option the window opens.",
     "wurzelix " WURZELIX_VERSION
     "\n"
     "Copyright 2026 Wurzelix-Team\n"
@@ -63,6 +67,7 @@ constexpr Texts kEnglish{
 };
 
 constexpr Texts kGerman{
+    MessageLanguage::German,
     "Aufruf: wurzelix [OPTION]\n"
     "Löst quadratische Gleichungen mit der pq- oder der abc-Formel, in einem\n"
     "Fenster mit deutscher Oberfläche.\n"
@@ -72,7 +77,7 @@ constexpr Texts kGerman{
     "  -v, --version  die Version zeigen und beenden\n"
     "\n"
     "Die Optionen von Qt, etwa -platform NAME oder -style STIL, wirken auch.\n"
-    "Ohne Option öffnet sich das Fenster. Mehr in wurzelix(1).\n",
+    "Ohne Option öffnet sich das Fenster.",
     "wurzelix " WURZELIX_VERSION
     "\n"
     "Copyright 2026 Wurzelix-Team\n"
@@ -179,10 +184,14 @@ bool TakesValue(const QString& name) {
     return std::ranges::find(kQtOptionsWithValue, name.toStdString()) != kQtOptionsWithValue.end();
 }
 
+QString Usage(const Texts& texts) {
+    return QString::fromUtf8(texts.usage) + QString::fromUtf8(MoreHelp(texts.language));
+}
+
 CommandLineAnswer UsageError(const Texts& texts, const char* message, const QString& argument,
                              const std::string& codeset) {
-    const QString text = QString::fromUtf8(message).arg(EscapeControls(argument)) + u'\n' +
-                         QString::fromUtf8(texts.usage);
+    const QString text =
+        QString::fromUtf8(message).arg(EscapeControls(argument)) + u'\n' + Usage(texts);
     return {kUsageError, {}, EncodeTerminalText(text, codeset)};
 }
 
@@ -199,7 +208,7 @@ std::optional<CommandLineAnswer> RefusedGeometry(const QCommandLineParser& parse
                     ? QString::fromUtf8(texts.largeGeometry)
                           .arg(option, EscapeControls(value), QString::number(kLargestGeometry))
                     : QString::fromUtf8(texts.malformedGeometry).arg(option, EscapeControls(value));
-            const QString text = message + u'\n' + QString::fromUtf8(texts.usage);
+            const QString text = message + u'\n' + Usage(texts);
             return CommandLineAnswer{kUsageError, {}, EncodeTerminalText(text, codeset)};
         }
     }
@@ -211,6 +220,18 @@ const Texts& TextsIn(MessageLanguage language) {
 }
 
 }  // namespace
+
+QString ForProportionalFont(const QString& text) {
+    // An option line: two blanks, the option, two blanks or more, what it does.
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S.*?)  +(\\S.*)$"),
+                                               QRegularExpression::MultilineOption);
+    // A line that ends mid-sentence, in a letter or a comma, runs on into the
+    // next, unless that is blank or indented: the box wraps it to its width.
+    static const QRegularExpression lineBreakInSentence(QStringLiteral("([\\p{L},])\n(?=\\S)"));
+    return QString(text)
+        .replace(optionLine, QStringLiteral("  \\1\n        \\2"))
+        .replace(lineBreakInSentence, QStringLiteral("\\1 "));
+}
 
 std::span<const std::string_view> QtOptionsWithValue() {
     return kQtOptionsWithValue;
@@ -273,11 +294,11 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList& arguments,
         return usageError(texts.unexpectedArgument, parser.positionalArguments().first());
     }
     if (auto refused = RefusedGeometry(parser, texts, codeset)) return refused;
-    const auto answer = [&](const char* text) {
-        return CommandLineAnswer{0, EncodeTerminalText(QString::fromUtf8(text), codeset), {}};
+    const auto answer = [&](const QString& text) {
+        return CommandLineAnswer{0, EncodeTerminalText(text, codeset), {}};
     };
-    if (parser.isSet(help)) return answer(texts.usage);
-    if (parser.isSet(version)) return answer(texts.version);
+    if (parser.isSet(help)) return answer(Usage(texts));
+    if (parser.isSet(version)) return answer(QString::fromUtf8(texts.version));
     return std::nullopt;
 }
 

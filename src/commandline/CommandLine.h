@@ -41,6 +41,18 @@ inline constexpr int kUnwrittenAnswerExitCode = 1;
 std::string WriteFailureText(WriteFault fault, MessageLanguage language,
                              const std::string& codeset = "UTF-8");
 
+// Where the help sends the reader for more, on this system, with what goes
+// before it (" " or a line end) and the last line end: the manual page on
+// Debian (CommandLinePosix.cpp); on Windows, which has no manual pages, the
+// licence folder that comes with the program (CommandLineWindows.cpp).
+const char* MoreHelp(MessageLanguage language);
+
+// The text laid out for a proportional font, as in a message box: each
+// option's description on a line of its own below it, indented, instead of
+// in a column that only a fixed-width font lines up; and a sentence's lines
+// joined, since the box wraps them to its own width.
+QString ForProportionalFont(const QString& text);
+
 // Qt's own options (without their dash) that are left to the application
 // object: those that take a value, and those that do not.
 std::span<const std::string_view> QtOptionsWithValue();

@@ -58,6 +58,11 @@ std::optional<WriteFault> WriteAll(int descriptor, const std::string& bytes) {
 
 }  // namespace
 
+const char* MoreHelp(MessageLanguage language) {
+    return language == MessageLanguage::German ? " Mehr in wurzelix(1).\n"
+                                               : " More in wurzelix(1).\n";
+}
+
 MessageLanguage MessageLanguageFromEnvironment() {
     QString locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -129,6 +129,14 @@ QStringList Arguments() {
 
 }  // namespace
 
+// The zip and the installer put the licence texts in the folder licenses
+// beside the program; there is no manual page.
+const char* MoreHelp(MessageLanguage language) {
+    return language == MessageLanguage::German
+               ? "\nDie Lizenzen stehen im Ordner licenses neben wurzelix.exe.\n"
+               : "\nThe licences are in the folder licenses beside wurzelix.exe.\n";
+}
+
 MessageLanguage MessageLanguageFromEnvironment() {
     return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN ? MessageLanguage::German
                                                                     : MessageLanguage::English;
@@ -165,7 +173,10 @@ std::optional<int> AnswerCommandLine(int, char**) {
     }
     if (!undelivered.isEmpty()) {
         const UINT icon = answer->exitCode == 0 ? MB_ICONINFORMATION : MB_ICONERROR;
-        const std::wstring text = undelivered.trimmed().toStdWString();
+        // The box's font is proportional: its option column could not line
+        // up. The system's own box stays, as screen readers read it and
+        // Ctrl+C copies its text.
+        const std::wstring text = ForProportionalFont(undelivered.trimmed()).toStdWString();
         MessageBoxW(nullptr, text.c_str(), L"Wurzelix", MB_OK | icon);
     }
     if (attached) FreeConsole();

@@ -30,6 +30,19 @@ constexpr std::array<ColorSource, 10> kColorSources{{
     {TColor::clRed, QPalette::NoRole, QPalette::NoRole, qRgb(255, 0, 0)},
 }};
 
+// What a fixed colour becomes while only the theme's colours are used.
+struct ThemeStandIn {
+    TColor color;
+    TColor standIn;
+};
+constexpr std::array<ThemeStandIn, 3> kThemeStandIns{{
+    {TColor::clNavy, TColor::clWindowText},
+    {TColor::clRed, TColor::clWindowText},
+    {TColor::clInactiveCaptionText, TColor::clWindow},
+}};
+
+bool themeColorsOnly = false;
+
 // Three parts of a to one of b.
 QColor Blend(const QColor& a, const QColor& b) {
     return QColor((3 * a.red() + b.red()) / 4, (3 * a.green() + b.green()) / 4,
@@ -38,7 +51,22 @@ QColor Blend(const QColor& a, const QColor& b) {
 
 }  // namespace
 
+void SetThemeColorsOnly(bool on) {
+    themeColorsOnly = on;
+}
+
+bool ThemeColorsOnly() {
+    return themeColorsOnly;
+}
+
 QColor ResolveColor(TColor color, const QPalette& palette) {
+    if (themeColorsOnly) {
+        for (const ThemeStandIn& standIn : kThemeStandIns) {
+            if (standIn.color != color) continue;
+            color = standIn.standIn;
+            break;
+        }
+    }
     for (const ColorSource& source : kColorSources) {
         if (source.color != color) continue;
         if (source.role == QPalette::NoRole) return QColor::fromRgb(source.fixed);

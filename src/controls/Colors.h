@@ -31,3 +31,13 @@ inline constexpr TColor clNavy = TColor::clNavy;
 inline constexpr TColor clRed = TColor::clRed;
 
 QColor ResolveColor(TColor color, const QPalette& palette);
+
+// A high-contrast theme (Windows has them, HighContrast.h) wants every
+// program in the theme's own colours, which come as the palette. While
+// ThemeColorsOnly is on, the fixed colours give way to the system colours
+// the theme pairs for legibility: the navy title and the red warning take
+// the text colour (clWindowText) and the grey of a filled field takes the
+// field colour (clWindow). Off, which it is unless set, every colour is
+// exactly as stored.
+void SetThemeColorsOnly(bool on);
+bool ThemeColorsOnly();

@@ -19,8 +19,14 @@ class TControlColors {
     TControlColors& operator=(const TControlColors&) = delete;
 
     virtual void ColorsChanged() = 0;
+    friend void RecolorAllControls();
 
   private:
     TColor color_;
     TColor fontColor_ = clWindowText;
 };
+
+// Gives every control of the application its colours again and repaints
+// every widget: for a change of how colours resolve (SetThemeColorsOnly)
+// that no palette change brings.
+void RecolorAllControls();

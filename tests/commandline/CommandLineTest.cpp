@@ -85,6 +85,27 @@ TEST(CommandLine, HelpListsBothOptions) {
         std::string::npos);
 }
 
+// A message box's font is proportional: there the options and what they do
+// stand on lines of their own, no line has a column to line up, and the
+// box wraps each sentence to its width.
+TEST(CommandLine, ForAProportionalFontEachOptionsDescriptionGoesBelowIt) {
+    const QString help =
+        QString::fromStdString(AnswerCommandLine(Arguments({"--help"}), German)->standardOutput);
+    EXPECT_EQ(ForProportionalFont(help).toStdString(),
+              "Aufruf: wurzelix [OPTION]\n"
+              "Löst quadratische Gleichungen mit der pq- oder der abc-Formel, in einem Fenster "
+              "mit deutscher Oberfläche.\n"
+              "\n"
+              "Optionen:\n"
+              "  -h, --help\n"
+              "        diese Hilfe zeigen und beenden\n"
+              "  -v, --version\n"
+              "        die Version zeigen und beenden\n"
+              "\n"
+              "Die Optionen von Qt, etwa -platform NAME oder -style STIL, wirken auch.\n"
+              "Ohne Option öffnet sich das Fenster. Mehr in wurzelix(1).\n");
+}
+
 struct RefusedCase {
     std::initializer_list<const char*> arguments;
     MessageLanguage language;

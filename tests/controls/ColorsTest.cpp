@@ -135,4 +135,35 @@ TEST(ResolveColor, DarkSchemeGivesDarkFieldsLightTextAndAGreyThatStandsApart) {
     EXPECT_LT(grey.lightness() + 60, text.lightness());
 }
 
+// A high-contrast theme: each fixed colour takes the system colour the theme
+// pairs with its background; the system colours stay as they were.
+class ThemeColorsOnlyTest : public ::testing::Test {
+  protected:
+    void SetUp() override { SetThemeColorsOnly(true); }
+    void TearDown() override { SetThemeColorsOnly(false); }
+};
+
+TEST_F(ThemeColorsOnlyTest, FixedColoursFollowTheTheme) {
+    for (const QPalette& palette : {Distinct(), DarkPalette()}) {
+        const QColor text = palette.color(QPalette::Active, QPalette::Text);
+        const QColor field = palette.color(QPalette::Active, QPalette::Base);
+        EXPECT_EQ(ResolveColor(clNavy, palette), text);
+        EXPECT_EQ(ResolveColor(clRed, palette), text);
+        EXPECT_EQ(ResolveColor(clInactiveCaptionText, palette), field);
+    }
+    const QPalette palette = Distinct();
+    EXPECT_EQ(ResolveColor(clBtnFace, palette), QColor(10, 20, 30));
+    EXPECT_EQ(ResolveColor(clWindow, palette), QColor(250, 250, 250));
+    EXPECT_EQ(ResolveColor(clWindowText, palette), QColor(1, 2, 3));
+    EXPECT_EQ(ResolveColor(clHighlightText, palette), QColor(200, 210, 220));
+}
+
+TEST_F(ThemeColorsOnlyTest, TurnedOffTheStoredColoursComeBackExactly) {
+    SetThemeColorsOnly(false);
+    const QPalette palette = Distinct();
+    EXPECT_EQ(ResolveColor(clNavy, palette), QColor(0, 0, 128));
+    EXPECT_EQ(ResolveColor(clRed, palette), QColor(255, 0, 0));
+    EXPECT_EQ(ResolveColor(clInactiveCaptionText, palette), QColor(187, 188, 188));
+}
+
 }  // namespace
