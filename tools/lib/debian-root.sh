@@ -130,6 +130,17 @@ remove_root() {
     rm -rf --one-file-system "$1"
 }
 
+# release_cache RELEASE: the folder where downloaded packages of RELEASE are
+# kept between runs, unless WURZELIX_APT_CACHE names another.
+release_cache() {
+    case "$1" in
+        bookworm) release_cache_name=debian12 ;;
+        trixie) release_cache_name=debian13 ;;
+        *) release_cache_name=debian-$1 ;;
+    esac
+    echo "${WURZELIX_APT_CACHE:-/var/cache/wurzelix/$release_cache_name}"
+}
+
 # release_apt_option RELEASE: the mmdebstrap option (one word) that a root of
 # RELEASE needs, or nothing. Unstable's and testing's Release files on the
 # mirror are past their Valid-Until date, which apt would refuse.
