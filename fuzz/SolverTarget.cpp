@@ -245,7 +245,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < count; ++i) texts.push_back(Utf8(fields.inputs[i]->Text()));
     std::string input = std::string(abc ? "abc" : "pq") + " with '" + DecimalSeparator() + "'";
-    for (const std::string& text : texts) input += " " + Shown(text);
+    // Appended piece by piece: GCC 12 at -O3 reports a bogus overlap in
+    // `" " + std::string&&` (-Wrestrict, GCC bug 105651).
+    for (const std::string& text : texts) input.append(" ").append(Shown(text));
     const Expected expected = abc ? ExpectAbc(texts) : ExpectPq(texts);
 
     Boxes().clear();

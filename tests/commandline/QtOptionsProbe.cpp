@@ -27,13 +27,16 @@ int main(int argc, char** argv) {
         {"geometry", "100x100"},     {"visual", "0"},
         {"qmljsdebugger", "port:0"},
     };
+    // "-" + std::string(name) would draw a bogus overlap warning from GCC 12
+    // at -O3 (-Wrestrict, GCC bug 105651).
+    const auto option = [](std::string_view name) { return std::string("-").append(name); };
     std::vector<std::string> arguments{"qt_options_probe"};
     for (std::string_view name : QtOptionsWithValue()) {
-        arguments.push_back("-" + std::string(name));
+        arguments.push_back(option(name));
         const auto value = values.find(name);
         arguments.push_back(value != values.end() ? value->second : "probe");
     }
-    for (std::string_view name : QtFlags()) arguments.push_back("-" + std::string(name));
+    for (std::string_view name : QtFlags()) arguments.push_back(option(name));
 
     std::vector<char*> qtArgv;
     for (std::string& argument : arguments) qtArgv.push_back(argument.data());

@@ -45,6 +45,11 @@ CREDITS = ("Dieses Programm wurde von dem Wurzelix-Team (wurzelix@example.org) "
 ERROR = "'x' is not a valid floating point value"
 # Orca names the kind of object before what it holds.
 NOTIFICATION = "notification"
+# The window: its name, and its role, which a user must learn too. Orca 43 and
+# 48 speak both ("Form1 frame"); Orca 51 speaks the name alone and shows the
+# role on the braille line ("Wurzelix application Form1 frame").
+WINDOW_NAME = "Form1"
+WINDOW_ROLE = "frame"
 STEP_TIMEOUT = 15.0
 # How long Orca must stay silent before "nothing was said" counts as heard.
 QUIET = 1.5
@@ -130,6 +135,17 @@ def containing(text):
     return lambda spoken: [line for line in spoken if text in line]
 
 
+def naming_the_window(spoken):
+    """The utterances that begin with the window's name, as a word."""
+    return [line for line in spoken if re.match(re.escape(WINDOW_NAME) + r"\b", line)]
+
+
+def window_role_conveyed(log):
+    """Whether Orca gave the window's role with its name, spoken or brailled."""
+    with_role = WINDOW_NAME + " " + WINDOW_ROLE
+    return any(with_role in line for line in log.utterances() + log.braille())
+
+
 def focused_field_name():
     """The name of the focused control of the program, asked over AT-SPI."""
     import pyatspi
@@ -185,8 +201,12 @@ def run(program, home, log):
     app_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     app_process = subprocess.Popen([program], env=app_env)
     try:
-        check(log.wait_for("the window", containing("Form1 frame")), "Orca read the window Form1")
+        check(log.wait_for("the window's name", naming_the_window),
+              "Orca said the window's name, %s" % WINDOW_NAME)
         log.quiet()
+        check(window_role_conveyed(log), "Orca conveyed the window's role, %s, with its name "
+              "(said %s, brailled %s)" % (WINDOW_ROLE, naming_the_window(log.utterances()),
+                                          [line for line in log.braille() if WINDOW_NAME in line]))
 
         for name in ("b", "c", "p", "q"):
             step(log, "Tab to " + name, lambda: key("Tab"), [name + " ="])

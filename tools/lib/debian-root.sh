@@ -129,3 +129,62 @@ remove_root() {
     fi
     rm -rf --one-file-system "$1"
 }
+
+# release_cache RELEASE: the folder where downloaded packages of RELEASE are
+# kept between runs, unless WURZELIX_APT_CACHE names another.
+release_cache() {
+    case "$1" in
+        bookworm) release_cache_name=debian12 ;;
+        trixie) release_cache_name=debian13 ;;
+        *) release_cache_name=debian-$1 ;;
+    esac
+    echo "${WURZELIX_APT_CACHE:-/var/cache/wurzelix/$release_cache_name}"
+}
+
+# release_apt_option RELEASE: the mmdebstrap option (one word) that a root of
+# RELEASE needs, or nothing. Unstable's and testing's Release files on the
+# mirror are past their Valid-Until date, which apt would refuse.
+release_apt_option() {
+    case "$1" in
+        sid | unstable | forky | testing) echo '--aptopt=Acquire::Check-Valid-Until "false"' ;;
+    esac
+}
+
+# archive_fault ROOT CACHE PACKAGE...: after an apt install in a root of a
+# release failed, whether the release's archive is at fault rather than we
+# are. apt in ROOT is asked to install each PACKAGE on its own (simulated):
+# one that the archive has but apt cannot install, with nothing of ours
+# around it, is the archive's breakage (unstable has it for a day or two in
+# a transition). Those are named, with apt's reason, and the status is 0.
+# A PACKAGE the release does not have is our mistake (the list naming it is
+# ours), as is a failure that no package shows on its own: status 1 then.
+archive_fault() {
+    archive_root=$1
+    archive_cache=$2
+    shift 2
+    # shellcheck disable=SC2016 # the script's variables are its own
+    in_root --cache "$archive_cache" "$archive_root" sh -u -c '
+        broken=1
+        for package in "$@"; do
+            if ! apt-cache show --no-all-versions "$package" >/dev/null 2>&1; then
+                echo "archive check: $package is not in this release (ours to mend)"
+                continue
+            fi
+            if ! out=$(apt-get install -s -q --no-install-recommends "$package" 2>&1); then
+                echo "archive check: the archive is broken: $package cannot be installed:"
+                printf "%s\n" "$out" | grep -v -e "^Reading " -e "^Building " | head -n 30
+                broken=0
+            fi
+        done
+        exit $broken
+    ' sh "$@"
+}
+
+# root_failed LOG: whether mmdebstrap's output in LOG shows that apt could
+# not install the release's own set of packages (nothing of ours is in a
+# new root): then the archive is at fault. Prints apt's lines.
+root_failed() {
+    grep -E -A 20 'unmet dependencies|Unsatisfied dependencies|Unable to satisfy dependencies' \
+        "$1" | head -n 30 | sed 's/^/archive check: /' | grep . || return 1
+    echo "archive check: the archive is broken: the new root's packages cannot be installed"
+}

@@ -49,3 +49,21 @@ logged() {
         return 1
     fi
 }
+
+# teed LOG COMMAND [ARGUMENT...]: runs the command in this shell (so that what
+# it sets stays set, as in_root's process id for the clean-up), its output,
+# standard error too, shown on standard output and kept in LOG; returns the
+# command's status.
+teed() {
+    teed_log=$1
+    shift
+    teed_fifo=$(mktemp -u)
+    mkfifo "$teed_fifo"
+    tee "$teed_log" <"$teed_fifo" &
+    teed_pid=$!
+    teed_status=0
+    "$@" >"$teed_fifo" 2>&1 || teed_status=$?
+    wait "$teed_pid" || true
+    rm -f "$teed_fifo"
+    return "$teed_status"
+}
