@@ -29,7 +29,10 @@ const std::string kManyZeros = "0," + std::string(5200, '0') + "1";
 // the smallest denormal (about 1.8 x 10^-4951), so the nearest value, and
 // the text's, is a zero of the text's sign.
 std::string AtTheLowestScale(const char* sign, int k) {
-    return sign + ("0," + std::string(static_cast<std::size_t>(119 + k), '0')) + "1E-4999";
+    return std::string(sign)
+        .append("0,")
+        .append(static_cast<std::size_t>(119 + k), '0')
+        .append("1E-4999");
 }
 
 const ParseCase kParseCases[] = {

@@ -89,9 +89,13 @@ std::string ExactText(double value) {
     mpz_ui_pow_ui(power.get(), 5, k);
     mpz_mul(digits.get(), digits.get(), power.get());
     char* raw = mpz_get_str(nullptr, 10, digits.get());
-    std::string text = (mpq_sgn(r.get()) < 0 ? "-" : "") + std::string(raw);
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, falsely) when
+    // a string is prefixed a literal.
+    std::string text;
+    if (mpq_sgn(r.get()) < 0) text += '-';
+    text.append(raw);
     std::free(raw);
-    if (k != 0) text += "E-" + std::to_string(k);
+    if (k != 0) text.append("E-").append(std::to_string(k));
     return text;
 }
 
