@@ -191,8 +191,10 @@ TEST_F(ExactRootsTest, DecimalRootsNearlyAndExactlyDouble) {
     }
 }
 
-// Irrational roots straddling a tie: x^2 - 2 = 0 and its scaled cousins, and
-// roots that round into the denormals or to zero.
+// Irrational roots straddling a tie: x^2 - 2 = 0 and its scaled cousins,
+// roots that round into the denormals or to zero, and a root of 1.5 x 10^4932
+// (about 2^16384.3, past the largest finite value 2^16384 - 2^16320 by more
+// than any rounding): infinity.
 TEST_F(ExactRootsTest, EndsOfTheRange) {
     const char sep = ',';
     const std::vector<std::array<const char*, 3>> cases{
@@ -214,6 +216,11 @@ TEST_F(ExactRootsTest, EndsOfTheRange) {
         e.c = parse(c);
         Check(e);
     }
+    const auto beyond = SolvePqExactly("-15E4931", "0", sep);
+    ASSERT_TRUE(beyond.has_value());
+    EXPECT_EQ(beyond->count, 2);
+    EXPECT_EQ(Pattern(beyond->x1), "7FFF:8000000000000000");
+    EXPECT_EQ(Pattern(beyond->x2), "0000:0000000000000000");
 }
 
 // The check itself, on answers given by hand: a solver that loses a root by
