@@ -194,7 +194,8 @@ TEST_F(ExactRootsTest, DecimalRootsNearlyAndExactlyDouble) {
 // Irrational roots straddling a tie: x^2 - 2 = 0 and its scaled cousins,
 // roots that round into the denormals or to zero, and a root of 1.5 x 10^4932
 // (about 2^16384.3, past the largest finite value 2^16384 - 2^16320 by more
-// than any rounding): infinity.
+// than any rounding): infinity. sqrt(7 x 10^9863), about 8.4 x 10^4931, lies
+// just below 2^16384, finite.
 TEST_F(ExactRootsTest, EndsOfTheRange) {
     const char sep = ',';
     const std::vector<std::array<const char*, 3>> cases{
@@ -221,6 +222,19 @@ TEST_F(ExactRootsTest, EndsOfTheRange) {
     EXPECT_EQ(beyond->count, 2);
     EXPECT_EQ(Pattern(beyond->x1), "7FFF:8000000000000000");
     EXPECT_EQ(Pattern(beyond->x2), "0000:0000000000000000");
+    // Exponents stop below 5000, so the long coefficients are written out.
+    Equation large;
+    large.a = One(sep);
+    large.b = Decimal(false, "0", 0, 0, sep);
+    large.c = Decimal(true, "7" + std::string(4900, '0'), 0, 4963, sep);
+    Check(large);
+    // x^2 - x - 2 x 10^-9900: 1 + 2 x 10^-9900, which rounds to 1, and about
+    // -2 x 10^-9900, far below the smallest denormal: a zero of its sign.
+    const auto tiny = SolvePqExactly("-1", std::string("-0,").append(9899, '0').append("2"), sep);
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(tiny->count, 2);
+    EXPECT_EQ(Pattern(tiny->x1), "3FFF:8000000000000000");
+    EXPECT_EQ(Pattern(tiny->x2), "8000:0000000000000000");
 }
 
 // The check itself, on answers given by hand: a solver that loses a root by
