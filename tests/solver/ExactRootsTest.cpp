@@ -226,7 +226,7 @@ TEST_F(ExactRootsTest, EndsOfTheRange) {
     Equation large;
     large.a = One(sep);
     large.b = Decimal(false, "0", 0, 0, sep);
-    large.c = Decimal(true, "7" + std::string(4900, '0'), 0, 4963, sep);
+    large.c = Decimal(true, std::string(1, '7').append(4900, '0'), 0, 4963, sep);
     Check(large);
     // x^2 - x - 2 x 10^-9900: 1 + 2 x 10^-9900, which rounds to 1, and about
     // -2 x 10^-9900, far below the smallest denormal: a zero of its sign.
