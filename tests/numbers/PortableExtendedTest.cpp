@@ -275,6 +275,10 @@ TEST(PortableExtended, ConversionsFromDoubleAndIntegersAreExact) {
         mpfr_set_sj(y.get(), integer, MPFR_RNDN);
         ASSERT_TRUE(mpfr_equal_p(x.get(), y.get())) << integer;
     }
+    // The infinities, whose exponent field is all ones and fraction zero,
+    // are the 80-bit infinities: exponent 7FFF, only the integer bit.
+    EXPECT_TRUE(SameBits(P(std::numeric_limits<double>::infinity()), Make(0x7FFF, kTop)));
+    EXPECT_TRUE(SameBits(P(-std::numeric_limits<double>::infinity()), Make(0xFFFF, kTop)));
 }
 
 TEST(PortableExtended, SpecialOperandsFollowTheX87) {
