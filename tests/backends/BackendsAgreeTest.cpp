@@ -203,6 +203,11 @@ TEST_F(BackendsAgree, OnTextsToRead) {
         "1,7976931348623159E308",
     };
     for (const char* edge : edges) agreement.Expect(CompareParse(edge));
+    // Scales next to, at and below the lowest one (-5120), where the result
+    // is a zero of the text's sign without a table.
+    for (const std::size_t zeros : {119, 120, 121}) {
+        agreement.Expect(CompareParse(std::string("0,").append(zeros, '0').append("1E-4999")));
+    }
     for (const std::string& input : CorpusFiles("parse")) {
         if (input.empty()) continue;
         SetDecimalSeparator((input[0] & 0x02) != 0 ? '.' : ',');

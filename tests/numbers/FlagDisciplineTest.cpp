@@ -101,6 +101,14 @@ const PendingFlags kPendingFlags[] = {
      },
      x87::kZeroDivide,
      {"0,1", "1E-60", "12345678901234567890123E40", "1E4933", "1E-4940"}},
+    // The lowest flag alone: a section that took it for "no flag" would clear it.
+    {"Invalid",
+     [] {
+         volatile Extended zero = 0.0L;
+         zero = zero / zero;
+     },
+     x87::kInvalid,
+     {"0,1", "1E-60", "1E4933", "1E-4940"}},
 };
 
 class PendingFlagsTest : public NumberTextTest,

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "ExactModel.h"
 #include "NumberTextFixture.h"
+#include "StepwiseModel.h"
 #include "numbers/DecimalForm.h"
 #include "numbers/ScaleByPowerOfTen.h"
 

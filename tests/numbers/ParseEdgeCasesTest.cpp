@@ -23,6 +23,17 @@ void PrintTo(const ParseCase& c, std::ostream* out) {
 }
 
 const std::string kManyZeros = "0," + std::string(5200, '0') + "1";
+// 1 x 10^scale with scale = -4999 minus the 120 fraction digits of "0," and
+// 119 + k zeros and a 1: -5119 (the last scale the tables divide by), -5120
+// (the lowest scale, +0 without a table) and -5121. Each is far below half
+// the smallest denormal (about 1.8 x 10^-4951), so the nearest value, and
+// the text's, is a zero of the text's sign.
+std::string AtTheLowestScale(const char* sign, int k) {
+    return std::string(sign)
+        .append("0,")
+        .append(static_cast<std::size_t>(119 + k), '0')
+        .append("1E-4999");
+}
 
 const ParseCase kParseCases[] = {
     {"One", "1", ',', "3FFF:8000000000000000"},
@@ -49,6 +60,10 @@ const ParseCase kParseCases[] = {
     {"UnderflowToZero", "1E-4999", ',', "0000:0000000000000000"},
     {"UnderflowToNegativeZero", "-1E-4999", ',', "8000:0000000000000000"},
     {"ManyZerosBeforeTheDigit", kManyZeros, ',', "0000:0000000000000000"},
+    {"ScaleAboveTheLowest", AtTheLowestScale("", 0), ',', "0000:0000000000000000"},
+    {"ScaleAtTheLowest", AtTheLowestScale("", 1), ',', "0000:0000000000000000"},
+    {"NegativeScaleAtTheLowest", AtTheLowestScale("-", 1), ',', "8000:0000000000000000"},
+    {"ScaleBelowTheLowest", AtTheLowestScale("", 2), ',', "0000:0000000000000000"},
     {"ExponentAlone", "E5", ',', kInvalid},
     {"Empty", "", ',', kInvalid},
     {"Blank", " ", ',', kInvalid},

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ExactModel.h"
 #include "NumberTextFixture.h"
+#include "StepwiseModel.h"
 
 namespace {
 

@@ -212,6 +212,33 @@ TEST(PortableExtended, ArithmeticIsCorrectlyRounded) {
     }
 }
 
+// Results that round up into the next power of two, where the exponent
+// changes with the rounding. (1 + 2^-63) x 2^-16381 times 1 - 2^-63 is
+// (2 - 2^-125) x 2^-16382, at the smallest normal exponent: within half a
+// place of 2^-16381, to which it rounds. (1 + 2^-63)(2^64 - 2) = 2^127 - 2 is
+// the significands' product; random operands almost never give one so close
+// to a power of two.
+TEST(PortableExtended, RoundingCarriesIntoTheNextPowerOfTwo) {
+    struct Row {
+        Op op;
+        P a, b;
+    };
+    const Row rows[] = {
+        {Op::kMultiply, Make(0x0002, 0x8000000000000001), Make(0x3FFE, 0xFFFFFFFFFFFFFFFE)},
+        {Op::kMultiply, Make(0x8002, 0x8000000000000001), Make(0x3FFE, 0xFFFFFFFFFFFFFFFE)},
+        {Op::kMultiply, Make(0x3FFF, 0x8000000000000001), Make(0x3FFE, 0xFFFFFFFFFFFFFFFE)},
+        {Op::kMultiply, Make(0x7FFE, 0x8000000000000001), Make(0x3FFF, 0xFFFFFFFFFFFFFFFE)},
+    };
+    ASSERT_TRUE(SameBits(Model(Op::kMultiply, rows[0].a, rows[0].b), Make(0x0002, kTop)));
+    for (const Row& row : rows) {
+        const P actual = row.a * row.b;
+        const P expected = Model(row.op, row.a, row.b);
+        EXPECT_TRUE(SameBits(actual, expected))
+            << Shown(row.a) << " * " << Shown(row.b) << " gives " << Shown(actual) << ", not "
+            << Shown(expected);
+    }
+}
+
 TEST(PortableExtended, ConversionToDoubleRoundsOnce) {
     Operands operands(7);
     for (int i = 0; i < 200000; ++i) {
@@ -248,6 +275,10 @@ TEST(PortableExtended, ConversionsFromDoubleAndIntegersAreExact) {
         mpfr_set_sj(y.get(), integer, MPFR_RNDN);
         ASSERT_TRUE(mpfr_equal_p(x.get(), y.get())) << integer;
     }
+    // The infinities, whose exponent field is all ones and fraction zero,
+    // are the 80-bit infinities: exponent 7FFF, only the integer bit.
+    EXPECT_TRUE(SameBits(P(std::numeric_limits<double>::infinity()), Make(0x7FFF, kTop)));
+    EXPECT_TRUE(SameBits(P(-std::numeric_limits<double>::infinity()), Make(0xFFFF, kTop)));
 }
 
 TEST(PortableExtended, SpecialOperandsFollowTheX87) {

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "ExactModel.h"
 #include "NumberTextFixture.h"
+#include "StepwiseModel.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -190,8 +191,11 @@ TEST_F(ExactRootsTest, DecimalRootsNearlyAndExactlyDouble) {
     }
 }
 
-// Irrational roots straddling a tie: x^2 - 2 = 0 and its scaled cousins, and
-// roots that round into the denormals or to zero.
+// Irrational roots straddling a tie: x^2 - 2 = 0 and its scaled cousins,
+// roots that round into the denormals or to zero, and a root of 1.5 x 10^4932
+// (about 2^16384.3, past the largest finite value 2^16384 - 2^16320 by more
+// than any rounding): infinity. sqrt(7 x 10^9863), about 8.4 x 10^4931, lies
+// just below 2^16384, finite.
 TEST_F(ExactRootsTest, EndsOfTheRange) {
     const char sep = ',';
     const std::vector<std::array<const char*, 3>> cases{
@@ -213,6 +217,24 @@ TEST_F(ExactRootsTest, EndsOfTheRange) {
         e.c = parse(c);
         Check(e);
     }
+    const auto beyond = SolvePqExactly("-15E4931", "0", sep);
+    ASSERT_TRUE(beyond.has_value());
+    EXPECT_EQ(beyond->count, 2);
+    EXPECT_EQ(Pattern(beyond->x1), "7FFF:8000000000000000");
+    EXPECT_EQ(Pattern(beyond->x2), "0000:0000000000000000");
+    // Exponents stop below 5000, so the long coefficients are written out.
+    Equation large;
+    large.a = One(sep);
+    large.b = Decimal(false, "0", 0, 0, sep);
+    large.c = Decimal(true, std::string(1, '7').append(4900, '0'), 0, 4963, sep);
+    Check(large);
+    // x^2 - x - 2 x 10^-9900: 1 + 2 x 10^-9900, which rounds to 1, and about
+    // -2 x 10^-9900, far below the smallest denormal: a zero of its sign.
+    const auto tiny = SolvePqExactly("-1", std::string("-0,").append(9899, '0').append("2"), sep);
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(tiny->count, 2);
+    EXPECT_EQ(Pattern(tiny->x1), "3FFF:8000000000000000");
+    EXPECT_EQ(Pattern(tiny->x2), "8000:0000000000000000");
 }
 
 // The check itself, on answers given by hand: a solver that loses a root by
@@ -334,6 +356,59 @@ std::string DyadicText(mpz_srcptr n, long e) {
     if (digits.size() <= fraction) digits.insert(0, fraction + 1 - digits.size(), '0');
     if (fraction == 0) return digits;
     return digits.insert(digits.size() - fraction, 1, ',');
+}
+
+// The working precision reported, with why each is right. Rational solutions
+// (D a square), a double root and no real root take no approximation: 0.
+// Irrational ones start at 128 bits and double until the rounding is
+// decided; with the error margin the approximation at 128 bits is within
+// 2^(E - 123) of its root, E = 1 for roots in [1, 2).
+//  - x^2 - 2: sqrt(2) = 1.B504F333F9DE6484 (hex) and 0.35 of the last place
+//    (isqrt(2 x 2^400)), 0.15 of a place (about 2^-66) from the midpoint:
+//    128 decides both roots.
+//  - (x - m)^2 - 2 x 10^-120 with m = 1 + 2^-64, the midpoint between 1 and
+//    the next 80-bit value: the roots m +/- sqrt(2) x 10^-60 lie about
+//    2^-199 from it, inside the 2^-122 of 128 bits and far outside the
+//    2^-250 of 256 bits, and every other boundary is 2^-64 away: 256.
+TEST_F(ExactRootsTest, ReportsTheWorkingPrecisionThatDecided) {
+    mpz_t n;
+    mpz_t term;
+    mpz_inits(n, term, nullptr);
+    // b = p = -2m = -(2^64 + 1) x 2^-63.
+    mpz_ui_pow_ui(n, 2, 64);
+    mpz_add_ui(n, n, 1);
+    const std::string p = std::string("-").append(DyadicText(n, -63));
+    // q = m^2 - 2 x 10^-120 = (10^128 + 2^65 5^128 + 5^128 - 2 x 10^8) x 10^-128.
+    mpz_ui_pow_ui(n, 10, 128);
+    mpz_ui_pow_ui(term, 5, 128);
+    mpz_add(n, n, term);
+    mpz_mul_2exp(term, term, 65);
+    mpz_add(n, n, term);
+    mpz_sub_ui(n, n, 200000000);
+    std::string q(mpz_sizeinbase(n, 10) + 2, '\0');
+    mpz_get_str(q.data(), 10, n);
+    q.resize(std::strlen(q.c_str()));
+    q.insert(q.size() - 128, 1, ',');
+    mpz_clears(n, term, nullptr);
+
+    struct Row {
+        const char* what;
+        std::optional<ExactRoots> solved;
+        int count;
+        long precision;
+    };
+    const Row rows[] = {
+        {"x^2 - 4", SolveAbcExactly("1", "0", "-4", ','), 2, 0},
+        {"x^2 + 2x + 1", SolvePqExactly("2", "1", ','), 1, 0},
+        {"x^2 + 1", SolveAbcExactly("1", "0", "1", ','), 0, 0},
+        {"x^2 - 2", SolveAbcExactly("1", "0", "-2", ','), 2, 128},
+        {"roots near a midpoint", SolvePqExactly(p, q, ','), 2, 256},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(row.solved.has_value()) << row.what;
+        EXPECT_EQ(row.solved->count, row.count) << row.what;
+        EXPECT_EQ(row.solved->workingPrecision, row.precision) << row.what;
+    }
 }
 
 // Roots that lie exactly halfway between two 80-bit values at the ends of

@@ -1,4 +1,4 @@
-#include "ExactModel.h"
+#include "StepwiseModel.h"
 
 #include <gmp.h>
 #include <mpfr.h>
