@@ -35,6 +35,7 @@ that hangs (as Wine 8's do, see README.md) fails the check instead of
 holding it up. The program and the client end on every way out.
 """
 
+import functools
 import os
 import queue
 import re
@@ -43,6 +44,10 @@ import subprocess
 import sys
 import threading
 import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+import waiting  # noqa: E402 (found through the path above)
 
 NAME = "check-uia"
 TITLE = "Form1"
@@ -157,15 +162,8 @@ class Probe:
                 self.process.wait()
 
 
-def wait_for(what, probe, deadline, interval=0.2):
-    end = time.monotonic() + deadline
-    while True:
-        found = probe()
-        if found:
-            return found
-        if time.monotonic() >= end:
-            return None
-        time.sleep(interval)
+# Each look is a request to the client, so a slower pace than the default.
+wait_for = functools.partial(waiting.wait_for, interval=0.2)
 
 
 class Check:
