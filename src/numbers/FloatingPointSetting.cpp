@@ -4,10 +4,23 @@
 
 #include <cfenv>
 
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
 // The value class keeps no state; only the doubles' unit has one. Its default
 // environment is round to nearest with every exception masked and no flag set.
+// Not every C library's default environment reaches all of it: MinGW-w64's
+// leaves the SSE unit's flags, rounding, masks and flush-to-zero bits as they
+// were. So the flags and the rounding are also set through <cfenv>, and on
+// x86-64 the SSE unit's whole control and status word.
 void ResetFloatingPointState() {
     std::fesetenv(FE_DFL_ENV);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+#if defined(__x86_64__)
+    _mm_setcsr(0x1F80);
+#endif
 }
 
 #else
