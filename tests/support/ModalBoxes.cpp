@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
 #include <string>
@@ -33,9 +35,12 @@ void Close(QWidget* window) {
 
 }  // namespace
 
-// Looks for a modal window in every event loop, a modal box's own included:
-// a timer that fires once could fire before the box opens, and then nobody
-// would close it.
+// Looks for a modal window each time a window is shown, in the event loop
+// that runs next (a box's own, for a box), and, while a box is expected, also
+// every 20 ms, so that a box that never comes fails at its deadline. No timer
+// runs otherwise: with one, every pass of a suite's event loop asks the clock,
+// which costs much where the clock is faked (the package's second build runs
+// under faketime).
 class ModalBoxWatch : public QObject {
   public:
     static ModalBoxWatch& Instance() {
@@ -44,12 +49,29 @@ class ModalBoxWatch : public QObject {
         return *watch;
     }
 
+    void Expect(ExpectedModalBox* box) {
+        expected = box;
+        if (box != nullptr) {
+            timer_.start(20);
+        } else {
+            timer_.stop();
+        }
+    }
     ExpectedModalBox* expected = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            QMetaObject::invokeMethod(this, &ModalBoxWatch::Look, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
   private:
     explicit ModalBoxWatch(QObject* parent) : QObject(parent) {
         connect(&timer_, &QTimer::timeout, this, &ModalBoxWatch::Look);
-        timer_.start(20);
+        qApp->installEventFilter(this);
     }
 
     void Look() {
@@ -96,10 +118,10 @@ ExpectedModalBox::ExpectedModalBox(Reader read, std::chrono::milliseconds deadli
       allowed_(deadline) {
     ModalBoxWatch& watch = ModalBoxWatch::Instance();
     if (watch.expected != nullptr) ADD_FAILURE() << "two modal boxes expected at once";
-    watch.expected = this;
+    watch.Expect(this);
 }
 
 ExpectedModalBox::~ExpectedModalBox() {
-    ModalBoxWatch::Instance().expected = nullptr;
+    ModalBoxWatch::Instance().Expect(nullptr);
     if (!seen_ && !missed_) ADD_FAILURE() << "no modal box appeared";
 }
