@@ -9,11 +9,14 @@ mingw_target() {
     echo x86_64-w64-mingw32
 }
 
-# mingw_cache: the cache's folder: $WURZELIX_MINGW_CACHE if set, else
-# /var/cache/wurzelix/mingw as root, else ~/.cache/wurzelix/mingw.
+# mingw_cache: the cache's folder: $WURZELIX_MINGW_CACHE if set, else mingw in
+# $WURZELIX_CACHE if set, else /var/cache/wurzelix/mingw as root, else
+# ~/.cache/wurzelix/mingw.
 mingw_cache() {
     if [ -n "${WURZELIX_MINGW_CACHE:-}" ]; then
         echo "$WURZELIX_MINGW_CACHE"
+    elif [ -n "${WURZELIX_CACHE:-}" ]; then
+        echo "$WURZELIX_CACHE/mingw"
     elif [ "$(id -u)" -eq 0 ]; then
         echo /var/cache/wurzelix/mingw
     else

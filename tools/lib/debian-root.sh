@@ -131,14 +131,15 @@ remove_root() {
 }
 
 # release_cache RELEASE: the folder where downloaded packages of RELEASE are
-# kept between runs, unless WURZELIX_APT_CACHE names another.
+# kept between runs, unless WURZELIX_APT_CACHE names another; below
+# $WURZELIX_CACHE, the base of all our caches (default /var/cache/wurzelix).
 release_cache() {
     case "$1" in
         bookworm) release_cache_name=debian12 ;;
         trixie) release_cache_name=debian13 ;;
         *) release_cache_name=debian-$1 ;;
     esac
-    echo "${WURZELIX_APT_CACHE:-/var/cache/wurzelix/$release_cache_name}"
+    echo "${WURZELIX_APT_CACHE:-${WURZELIX_CACHE:-/var/cache/wurzelix}/$release_cache_name}"
 }
 
 # release_apt_option RELEASE: the mmdebstrap option (one word) that a root of
