@@ -214,10 +214,12 @@ class ChromiumPage(WebDriverPage):
         for node in tree["nodes"]:
             if node.get("ignored"):
                 continue
-            name = (node.get("name") or {}).get("value")
             role = (node.get("role") or {}).get("value")
-            if name:
-                names.append((role, name))
+            # A text field's value is what a screen reader reads in it.
+            for key in ("name", "value"):
+                text = (node.get(key) or {}).get("value")
+                if text:
+                    names.append((role, text))
         return names
 
 
@@ -382,13 +384,27 @@ class FirefoxPage:
 
     def has_accessible(self, name, role=None):
         """Whether Gecko's accessibility tree has a node of that exact name
-        (and role): BiDi finds nodes by accessible name, it lists none."""
+        (and role): BiDi finds nodes by accessible name, it lists none. Its
+        search stays out of shadow trees unless started in them."""
         value = {"name": name}
         if role:
             value["role"] = role
-        found = self.bidi("browsingContext.locateNodes", {
-            "context": self.context, "locator": {"type": "accessibility", "value": value}})
-        return len(found["nodes"]) > 0
+        locator = {"type": "accessibility", "value": value}
+        roots = self.bidi("script.evaluate", {
+            "expression": "(() => { const roots = []; const walk = (root) => {"
+                          " for (const e of root.querySelectorAll('*')) if (e.shadowRoot) {"
+                          " roots.push(e.shadowRoot); walk(e.shadowRoot); } };"
+                          " walk(document); return roots; })()",
+            "target": {"context": self.context}, "awaitPromise": False,
+            "serializationOptions": {"maxDomDepth": 0}})["result"]["value"]
+        searches = [{}] + ([{"startNodes": [{"sharedId": r["sharedId"]} for r in roots]}]
+                           if roots else [])
+        for extra in searches:
+            found = self.bidi("browsingContext.locateNodes", {
+                "context": self.context, "locator": locator, "maxNodeCount": 1, **extra})
+            if found["nodes"]:
+                return True
+        return False
 
     def accessible_names(self):
         raise Unsupported("BiDi lists no accessibility tree; it only finds nodes by name")

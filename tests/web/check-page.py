@@ -6,13 +6,16 @@ reads its answers back.
 
 FOLDER holds wurzelix.html and what it loads; SHOTS receives a screenshot of
 every step (ENGINE-LANGUAGE-NN-step.png). Engines: chromium webkit firefox
-(default all). For each: the equations below in a comma language (de-DE) and
-a full-stop one (en-US), the error box and that the program works on after
-it, reset, and a reload with the server gone (the service worker's copy).
-Answers are read from the engine's accessibility tree where the check can
-reach it (Chromium: the whole tree over DevTools; WebKitGTK: WebDriver's
-computed label of each element; Firefox: BiDi's search by accessible name),
-else from a screenshot by text recognition. Exit 1 if any check failed.
+(default all). For each, in a comma language (de-DE) and a full-stop one
+(en-US): the focus at the start, the equations below, the error box and
+that the program works on after it, reset, Esc ending the program, and (de-DE)
+a reload with the server gone (the service worker's copy).
+
+Every answer is read twice: from the screen by text recognition (what a
+pupil sees), and from the engine's accessibility tree where the check can
+reach it (what a screen reader gets; rows marked "tree"): Chromium's whole
+tree over DevTools, WebKitGTK's computed label of each element over
+WebDriver, Firefox's BiDi search by accessible name. Exit 1 if any failed.
 """
 
 import os
@@ -25,9 +28,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 import ocr  # noqa: E402
 import server  # noqa: E402
-from browsers import ALT, ENTER, SHIFT, TAB  # noqa: E402
+from browsers import ALT, ENTER, ESCAPE, SHIFT, TAB  # noqa: E402
 
 TITLE = "Wurzelix 2.0"
+ENDED = "Wurzelix ist beendet."
 # Worked by hand: x² + 2x − 3 = (x − 1)(x + 3); x² − 0,5x − 0,5 = (x − 1)(x + 0,5);
 # x² − 1,4x + 0,49 = (x − 0,7)², whose discriminant is 0 only when the
 # coefficients are taken exactly as typed.
@@ -36,43 +40,102 @@ HALF = {",": "Es gibt zwei Lösungen. x1 ist 1 x2 ist -0,5",
         ".": "Es gibt zwei Lösungen. x1 ist 1 x2 ist -0.5"}
 ONE = "Es gibt eine Lösung. x ist 0,7"
 REFUSED = "' is not a valid floating point value."
+# What a screen reader must find: each field by its letter, each button by
+# its caption.
+FIELDS = ("a", "b", "c", "p", "q")
+BUTTONS = ("Programm beenden", "Hilfe", "Programminfo", "Mit PQ-Formel lösen",
+           "Mit ABC-Formel lösen", "Werte zurücksetzen")
 
-TO_P = [TAB, TAB, TAB]  # from a, where the focus starts, to p
-BACK_TO_P = [(SHIFT, TAB)]  # from q
-RESET = [(ALT, "w")]
+# A click into p, then out and back by keyboard, which selects p's text.
+AT_P = ["click p", TAB, (SHIFT, TAB)]
 
 
 def steps(language):
     """(name, keys, shown, gone): after the keys, every text of SHOWN must
-    be on the page and none of GONE."""
+    be there and none of GONE."""
     comma = language.startswith("de")
     sep = "," if comma else "."
     other = "." if comma else ","
     half = f"-0{sep}5"
     refused = f"'-0{other}5{REFUSED}"
-    rows = [("two", TO_P + ["2", TAB, "-3", ENTER], [TWO], [])]
+    rows = [("two", AT_P + ["2", TAB, "-3", ENTER], [TWO], [])]
     if comma:
-        rows.append(("one", BACK_TO_P + ["-1,4", TAB, "0,49", ENTER], [ONE], [TWO]))
+        rows.append(("one", AT_P + ["-1,4", TAB, "0,49", ENTER], [ONE], [TWO]))
     rows += [
-        ("refused", BACK_TO_P + [f"-0{other}5", ENTER], [refused], []),
+        ("refused", AT_P + [f"-0{other}5", ENTER], [refused], []),
         ("closed", [ENTER], [], [refused]),
-        # The focus came back to p, its text not selected: round by q.
+        # The focus is back in p, its text not selected: round by q.
         ("after-box", [TAB, (SHIFT, TAB), half, TAB, half, ENTER], [HALF[sep]], [refused]),
-        ("reset", RESET, [], [HALF[sep]]),
+        ("reset", [(ALT, "w")], [], [HALF[sep]]),
+        ("esc-ends", [ESCAPE], [ENDED], [TITLE]),
     ]
     return rows
 
 
-class Reader:
-    """Which texts a page shows: from the accessibility tree where the
-    engine gives it, else from a screenshot."""
+DEEP = ("(() => { const all = []; const walk = (root) => {"
+        " for (const e of root.querySelectorAll('*')) { all.push(e);"
+        " if (e.shadowRoot) walk(e.shadowRoot); } }; walk(document); return all; })()")
 
+
+def field_centre(page, letter):
+    """Where the field of that letter is drawn: the stand-in page's input,
+    or, in Qt's window, the place of the element Qt keeps over the field for
+    screen readers. Its text is the field's, so it is found by place (a b c
+    in the upper row, p q below); its place is in the window's unscaled
+    units, as is the size of the element for the whole window, so the ratio
+    of the drawn window to that element is the scale."""
+    index = FIELDS.index(letter)
+    return page.js(
+        f"(() => {{ const own = document.getElementById('{letter}');"
+        " if (own) { const r = own.getBoundingClientRect();"
+        "  return [r.left + r.width / 2, r.top + r.height / 2]; }"
+        f" const all = {DEEP};"
+        " const box = all.find(e => e.classList && e.classList.contains('qt-window-a11y-container'));"
+        " const drawn = all.find(e => e.classList && e.classList.contains('qt-window-contents'));"
+        " if (!box || !box.firstElementChild || !drawn) return null;"
+        " const units = box.firstElementChild.getBoundingClientRect();"
+        " const window = drawn.getBoundingClientRect();"
+        " const scale = window.width / units.width;"
+        " const fields = Array.from(box.querySelectorAll('input')).map(e => e.getBoundingClientRect())"
+        "  .sort((x, y) => (x.top - y.top) || (x.left - y.left));"
+        " if (fields.length !== 5) return null;"
+        f" const r = fields[{index}];"
+        " return [window.left + (r.left - units.left + r.width / 2) * scale,"
+        "         window.top + (r.top - units.top + r.height / 2) * scale]; })()")
+
+
+def press(page, keys):
+    """Keys, with "click X" items clicking the field X."""
+    pending = []
+    for item in keys + [None]:
+        if isinstance(item, str) and item.startswith("click "):
+            if pending:
+                page.keys(pending)
+                pending = []
+            where = field_centre(page, item.split()[1])
+            if not where:
+                raise RuntimeError(f"no field {item.split()[1]} to click")
+            page.click(*where)
+        elif item is not None:
+            pending.append(item)
+    if pending:
+        page.keys(pending)
+
+
+def enable_screen_reader(page):
+    """Qt keeps its elements for screen readers until its hidden button is
+    pressed, as a screen reader's user would; the stand-in page has none."""
+    return page.js(f"(() => {{ const b = {DEEP}.find(e => e.tagName === 'BUTTON'"
+                   " && e.textContent === 'Enable Screen Reader');"
+                   " if (b) b.click(); return !!b; })()")
+
+
+class Reader:
     def __init__(self, page, shots, prefix):
         self.page = page
         self.shots = shots
         self.prefix = prefix
         self.count = 0
-        self.tree = True
 
     def shot(self, step):
         self.count += 1
@@ -80,77 +143,54 @@ class Reader:
         self.page.screenshot(path)
         return path
 
-    def ax_has(self, text):
+    def screen(self):
+        png = os.path.join(self.shots, f"{self.prefix}-poll.png")
+        self.page.screenshot(png)
+        try:
+            return ocr.lines(png)
+        finally:
+            os.remove(png)
+
+    def tree(self):
+        """A test of "this exact text is in the tree", or None where the
+        engine gives no tree to the check."""
         page = self.page
         if page.engine == "firefox":
-            return page.has_accessible(text)
-        return any(text in name for _, name in page.accessible_names())
-
-    def ocr_has(self, text, png):
-        return any(ocr.normal(text) in ocr.normal(line) for line in ocr.lines(png))
-
-    def decide_source(self):
-        """The tree is used when it names the window's title at all."""
+            return page.has_accessible
         try:
-            self.tree = self.ax_has(TITLE)
+            names = {name for _, name in page.accessible_names()}
         except browsers.Unsupported:
-            self.tree = False
-        return "accessibility tree" if self.tree else "text recognition"
+            return None
+        return names.__contains__
 
-    def has(self, text, png=None):
-        if self.tree:
-            return self.ax_has(text)
-        return self.ocr_has(text, png or self.shot("look"))
-
-    def wait(self, shown, gone, timeout):
-        """Polls until SHOWN are there and GONE are not; the last screenshot."""
+    def wait_screen(self, shown, gone, timeout):
+        """Missing and still present texts once the screen shows SHOWN and not
+        GONE, or when the time is up."""
         end = time.monotonic() + timeout
         while True:
-            png = os.path.join(self.shots, f"{self.prefix}-poll.png")
-            self.page.screenshot(png)
-            missing = [t for t in shown if not self.has(t, png)]
-            present = [t for t in gone if self.has(t, png)]
-            if not missing and not present:
-                os.remove(png)
-                return [], []
-            if time.monotonic() > end:
-                os.remove(png)
+            lines = self.screen()
+            missing = [t for t in shown if not any(ocr.shows(line, t) for line in lines)]
+            present = [t for t in gone if any(ocr.shows(line, t) for line in lines)]
+            if (not missing and not present) or time.monotonic() > end:
                 return missing, present
-            time.sleep(0.3)
+            time.sleep(0.2)
+
+    def wait_tree(self, shown, gone, timeout):
+        end = time.monotonic() + timeout
+        while True:
+            has = self.tree()
+            if has is None:
+                return None
+            missing = [t for t in shown if not has(t)]
+            present = [t for t in gone if has(t)]
+            if (not missing and not present) or time.monotonic() > end:
+                return missing, present
+            time.sleep(0.2)
 
 
-def wait_ready(page, reader, timeout=120):
-    """Until the window is drawn: its title readable."""
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        png = os.path.join(reader.shots, f"{reader.prefix}-poll.png")
-        page.screenshot(png)
-        try:
-            seen = reader.ax_has(TITLE)
-        except browsers.Unsupported:
-            seen = False
-        if seen or reader.ocr_has(TITLE, png):
-            os.remove(png)
-            return
-        time.sleep(0.5)
-    raise TimeoutError("the window's title never appeared")
-
-
-def focus_window(page):
-    """Gives the program the keyboard. The stand-in page has it already; the
-    Qt window gets a click on its title, which moves no focus inside it."""
-    if page.js("!!document.getElementById('a')"):
-        return
-    box = page.js(
-        "(() => { let best = null; const walk = (root) => {"
-        " for (const e of root.querySelectorAll('canvas')) { const r = e.getBoundingClientRect();"
-        "  if (!best || r.width * r.height > best.width * best.height) best = r; }"
-        " for (const e of root.querySelectorAll('*')) if (e.shadowRoot) walk(e.shadowRoot); };"
-        " walk(document); return best && [best.left, best.top, best.width, best.height]; })()")
-    if not box:
-        raise RuntimeError("no canvas to click")
-    left, top, width, _ = box
-    page.click(left + width / 2, top + 60)
+def describe(missing, present):
+    return "; ".join([f"missing {t!r}" for t in missing] +
+                     [f"still there {t!r}" for t in present]) or "as expected"
 
 
 class Results:
@@ -158,37 +198,80 @@ class Results:
         self.rows = []
 
     def add(self, engine, language, step, ok, detail, seconds):
-        self.rows.append((engine, language, step, ok, detail, seconds))
+        self.rows.append((engine, language, step, ok))
         mark = "ok  " if ok else "FAIL"
-        print(f"{mark} {engine:8} {language} {step:10} {seconds:6.2f} s  {detail}", flush=True)
+        print(f"{mark} {engine:8} {language} {step:15} {seconds:6.2f} s  {detail}", flush=True)
 
     def failed(self):
         return [r for r in self.rows if not r[3]]
 
 
+def load(page, reader, url, timeout=120):
+    """Navigates and waits until the window is drawn (its title on the
+    screen); seconds taken."""
+    started = time.monotonic()
+    if url:
+        page.go(url)
+    else:
+        page.reload()
+    missing, _ = reader.wait_screen([TITLE], [], timeout)
+    if missing:
+        raise TimeoutError(f"the window's title never appeared within {timeout} s")
+    return time.monotonic() - started
+
+
 def run_language(engine, language, folder, shots, results):
     with server.Server(folder) as web, browsers.open_engine(engine, language) as page:
         reader = Reader(page, shots, f"{engine}-{language}")
-        started = time.monotonic()
-        page.go(web.url + "wurzelix.html")
-        wait_ready(page, reader)
-        source = reader.decide_source()
+        seconds = load(page, reader, web.url + "wurzelix.html")
         reader.shot("start")
         results.add(engine, language, "load", True,
-                    f"navigator.language={page.js('navigator.language')}, reading by {source}",
+                    f"navigator.language={page.js('navigator.language')}", seconds)
+        # The focus starts in a: three Tabs reach p. Before anything else is
+        # pressed or clicked.
+        started = time.monotonic()
+        page.keys([TAB, TAB, TAB, "2", TAB, "-3", ENTER])
+        missing, present = reader.wait_screen([TWO], [], 10)
+        reader.shot("start-focus")
+        results.add(engine, language, "start-focus", not missing, describe(missing, present),
                     time.monotonic() - started)
-        focus_window(page)
+        load(page, reader, None)
+        enable_screen_reader(page)
+        check_names(page, reader, results, engine, language)
         for name, keys, shown, gone in steps(language):
             started = time.monotonic()
-            page.keys(keys)
-            missing, present = reader.wait(shown, gone, timeout=10)
+            press(page, keys)
+            missing, present = reader.wait_screen(shown, gone, timeout=10)
             reader.shot(name)
-            ok = not missing and not present
-            detail = "; ".join([f"missing {t!r}" for t in missing] +
-                               [f"still there {t!r}" for t in present]) or "as expected"
-            results.add(engine, language, name, ok, detail, time.monotonic() - started)
+            results.add(engine, language, name, not missing and not present,
+                        describe(missing, present), time.monotonic() - started)
+            started = time.monotonic()
+            # The ended page is the page's own text, no longer the window's.
+            tree_shown = [t for t in shown if t != ENDED]
+            tree = reader.wait_tree(tree_shown, gone, timeout=3)
+            if tree is not None and (tree_shown or gone):
+                results.add(engine, language, name + " tree", not tree[0] and not tree[1],
+                            describe(*tree), time.monotonic() - started)
         if language.startswith("de"):
             check_offline(page, reader, web, results, engine, language)
+
+
+def check_names(page, reader, results, engine, language):
+    """Each field is found by its letter, each button by its caption."""
+    started = time.monotonic()
+    wanted = [("textbox", f) for f in FIELDS] + [("button", b) for b in BUTTONS]
+    if page.engine == "firefox":
+        missing = [w for w in wanted if not page.has_accessible(w[1], w[0])]
+    else:
+        try:
+            found = set(page.accessible_names())
+        except browsers.Unsupported as error:
+            results.add(engine, language, "names tree", False, str(error), 0)
+            return
+        missing = [w for w in wanted if w not in found]
+    results.add(engine, language, "names tree", not missing,
+                f"missing {missing}" if missing else "every field and button",
+                time.monotonic() - started)
 
 
 def check_offline(page, reader, web, results, engine, language):
@@ -196,27 +279,21 @@ def check_offline(page, reader, web, results, engine, language):
     server refusing every connection still gives a working program."""
     started = time.monotonic()
     try:
+        page.go(web.url + "wurzelix.html")
         page.js("navigator.serviceWorker.ready.then(() => true)")
-        if not page.js("!!navigator.serviceWorker.controller"):
-            page.reload()
-            wait_ready(page, reader)
+        load(page, reader, None)
         controlled = page.js("!!navigator.serviceWorker.controller")
-    except Exception as error:  # noqa: BLE001 - reported as the row's failure
-        results.add(engine, language, "offline", False, f"no service worker: {error}",
-                    time.monotonic() - started)
-        return
-    web.offline = True
-    try:
-        page.reload()
-        wait_ready(page, reader, timeout=60)
-        focus_window(page)
-        page.keys(TO_P + ["2", TAB, "-3", ENTER])
-        missing, _ = reader.wait([TWO], [], timeout=10)
+        web.offline = True
+        load(page, reader, None, timeout=60)
+        enable_screen_reader(page)
+        press(page, AT_P + ["2", TAB, "-3", ENTER])
+        missing, _ = reader.wait_screen([TWO], [], timeout=10)
         reader.shot("offline")
         ok = controlled and not missing
         results.add(engine, language, "offline", ok,
                     "answered without a network" if ok else
-                    f"controlled={controlled}; missing {missing}", time.monotonic() - started)
+                    f"controlled by the service worker: {controlled}; missing {missing}",
+                    time.monotonic() - started)
     except Exception as error:  # noqa: BLE001 - reported as the row's failure
         reader.shot("offline")
         results.add(engine, language, "offline", False, f"{type(error).__name__}: {error}",
@@ -227,7 +304,7 @@ def check_offline(page, reader, web, results, engine, language):
 
 def main(argv):
     if len(argv) < 3 or not all(e in browsers.ENGINES for e in argv[3:]):
-        print(f"usage: {argv[0]} FOLDER SHOTS [{'|'.join(browsers.ENGINES)}...]",
+        print(f"usage: {argv[0]} FOLDER SHOTS [{' '.join(browsers.ENGINES)}]...",
               file=sys.stderr)
         return 2
     folder, shots = argv[1], argv[2]

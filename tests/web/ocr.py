@@ -25,8 +25,22 @@ def lines(png, box=None):
 
 
 def normal(text):
-    """What the check compares: blanks collapsed, and the minus sign, which
-    tesseract reads as a dash or minus, as "-"."""
+    """What the check compares: without blanks (tesseract joins "1 x2" to
+    "1x2"), and the minus sign, which it reads as a dash or minus, as "-"."""
     for dash in "\u2212\u2013\u2014":
         text = text.replace(dash, "-")
-    return " ".join(text.split())
+    return "".join(text.split())
+
+
+def shows(line, text):
+    """Whether LINE holds TEXT with TEXT's last number ending there: "x2 ist
+    -3" is not found in "x2 ist -30". Other things may stand before it (the
+    error box's icon reads as a letter or two)."""
+    line, text = normal(line), normal(text)
+    at = line.find(text)
+    while at >= 0:
+        rest = line[at + len(text):]
+        if not rest or not (rest[0].isdigit() or rest[0] in ",." and rest[1:2].isdigit()):
+            return True
+        at = line.find(text, at + 1)
+    return False
