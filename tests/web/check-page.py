@@ -28,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 import ocr  # noqa: E402
 import server  # noqa: E402
+from qtpage import FIELDS, enable_screen_reader, field_centre  # noqa: E402
 from browsers import ALT, ENTER, ESCAPE, SHIFT, TAB  # noqa: E402
 
 TITLE = "Wurzelix 2.0"
@@ -40,9 +41,8 @@ HALF = {",": "Es gibt zwei Lösungen. x1 ist 1 x2 ist -0,5",
         ".": "Es gibt zwei Lösungen. x1 ist 1 x2 ist -0.5"}
 ONE = "Es gibt eine Lösung. x ist 0,7"
 REFUSED = "' is not a valid floating point value."
-# What a screen reader must find: each field by its letter, each button by
-# its caption.
-FIELDS = ("a", "b", "c", "p", "q")
+# What a screen reader must find: each field by its letter (FIELDS), each
+# button by its caption.
 BUTTONS = ("Programm beenden", "Hilfe", "Programminfo", "Mit PQ-Formel lösen",
            "Mit ABC-Formel lösen", "Werte zurücksetzen")
 
@@ -72,38 +72,6 @@ def steps(language):
     return rows
 
 
-DEEP = ("(() => { const all = []; const walk = (root) => {"
-        " for (const e of root.querySelectorAll('*')) { all.push(e);"
-        " if (e.shadowRoot) walk(e.shadowRoot); } }; walk(document); return all; })()")
-
-
-def field_centre(page, letter):
-    """Where the field of that letter is drawn: the stand-in page's input,
-    or, in Qt's window, the place of the element Qt keeps over the field for
-    screen readers. Its text is the field's, so it is found by place (a b c
-    in the upper row, p q below); its place is in the window's unscaled
-    units, as is the size of the element for the whole window, so the ratio
-    of the drawn window to that element is the scale."""
-    index = FIELDS.index(letter)
-    return page.js(
-        f"(() => {{ const own = document.getElementById('{letter}');"
-        " if (own) { const r = own.getBoundingClientRect();"
-        "  return [r.left + r.width / 2, r.top + r.height / 2]; }"
-        f" const all = {DEEP};"
-        " const box = all.find(e => e.classList && e.classList.contains('qt-window-a11y-container'));"
-        " const drawn = all.find(e => e.classList && e.classList.contains('qt-window-contents'));"
-        " if (!box || !box.firstElementChild || !drawn) return null;"
-        " const units = box.firstElementChild.getBoundingClientRect();"
-        " const window = drawn.getBoundingClientRect();"
-        " const scale = window.width / units.width;"
-        " const fields = Array.from(box.querySelectorAll('input')).map(e => e.getBoundingClientRect())"
-        "  .sort((x, y) => (x.top - y.top) || (x.left - y.left));"
-        " if (fields.length !== 5) return null;"
-        f" const r = fields[{index}];"
-        " return [window.left + (r.left - units.left + r.width / 2) * scale,"
-        "         window.top + (r.top - units.top + r.height / 2) * scale]; })()")
-
-
 def press(page, keys):
     """Keys, with "click X" items clicking the field X."""
     pending = []
@@ -120,14 +88,6 @@ def press(page, keys):
             pending.append(item)
     if pending:
         page.keys(pending)
-
-
-def enable_screen_reader(page):
-    """Qt keeps its elements for screen readers until its hidden button is
-    pressed, as a screen reader's user would; the stand-in page has none."""
-    return page.js(f"(() => {{ const b = {DEEP}.find(e => e.tagName === 'BUTTON'"
-                   " && e.textContent === 'Enable Screen Reader');"
-                   " if (b) b.click(); return !!b; })()")
 
 
 class Reader:

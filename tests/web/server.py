@@ -63,8 +63,9 @@ class Link:
 class Server:
     """Context manager: the server runs in a thread while the block runs."""
 
-    def __init__(self, folder, rate=None):
+    def __init__(self, folder, rate=None, probe=None):
         self.folder = os.path.realpath(folder)
+        self.probe = probe.encode() if probe else None  # script put first into each page
         self.link = Link(rate) if rate else None
         self.offline = False
         self.sent = {}  # path -> bytes of body sent, summed over requests
@@ -127,13 +128,33 @@ class Server:
                 accepted = [e.split(";")[0].strip()
                             for e in self.headers.get("Accept-Encoding", "").split(",")]
                 encoding = ""
+                plain = file
                 for name, suffix in ENCODINGS:
                     if name in accepted and os.path.isfile(file + suffix):
                         file, encoding = file + suffix, name
                         break
                 with open(file, "rb") as f:
                     data = f.read()
+                probe = owner.probe if kind.startswith("text/html") else None
+                if probe:
+                    # The timing probe runs before anything of the page; the
+                    # bytes counted stay those of the page as served without it.
+                    counted = len(data)
+                    with open(plain, "rb") as f:
+                        data = f.read().replace(b"<head>", b"<head><script>" + probe + b"</script>", 1)
+                    encoding = ""
+                tag = '"%x-%x"' % (os.stat(file).st_mtime_ns, len(data))
+                # A static server's validator: a service worker fetching what the
+                # browser has just loaded gets "not modified".
+                if self.headers.get("If-None-Match") == tag:
+                    self.send_response(304)
+                    self.send_header("ETag", tag)
+                    self.send_header("Content-Length", "0")
+                    self.end_headers()
+                    owner.count(path, 304, encoding, 0)
+                    return
                 self.send_response(200)
+                self.send_header("ETag", tag)
                 self.send_header("Content-Type", kind)
                 self.send_header("Content-Length", str(len(data)))
                 self.send_header("Cache-Control", "no-cache")
@@ -146,7 +167,8 @@ class Server:
                         owner.link.send(self.wfile, data)
                     else:
                         self.wfile.write(data)
-                owner.count(path, 200, encoding, len(data) if body else 0)
+                size = counted if probe else len(data)
+                owner.count(path, 200, encoding, size if body else 0)
 
         class Httpd(http.server.ThreadingHTTPServer):
             daemon_threads = True
