@@ -41,6 +41,7 @@ ALT = "\ue00a"
 CONTROL = "\ue009"
 SHIFT = "\ue008"
 BACKSPACE = "\ue003"
+END = "\ue010"
 
 VIEWPORT = (1024, 768)
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -82,6 +83,9 @@ def _signalled(number, _frame):
 atexit.register(_end_all)
 for _number in (signal.SIGTERM, signal.SIGHUP):
     signal.signal(_number, _signalled)
+# Ctrl-C ends the run even where the shell started it with SIGINT ignored
+# (in the background).
+signal.signal(signal.SIGINT, signal.default_int_handler)
 
 
 @contextlib.contextmanager

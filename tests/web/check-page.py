@@ -29,7 +29,7 @@ import browsers  # noqa: E402
 import ocr  # noqa: E402
 import server  # noqa: E402
 from qtpage import FIELDS, enable_screen_reader, field_centre  # noqa: E402
-from browsers import ALT, ENTER, ESCAPE, SHIFT, TAB  # noqa: E402
+from browsers import ALT, BACKSPACE, END, ENTER, ESCAPE, SHIFT, TAB  # noqa: E402
 
 TITLE = "Wurzelix 2.0"
 ENDED = "Wurzelix ist beendet."
@@ -46,8 +46,14 @@ REFUSED = "' is not a valid floating point value."
 BUTTONS = ("Programm beenden", "Hilfe", "Programminfo", "Mit PQ-Formel lösen",
            "Mit ABC-Formel lösen", "Werte zurücksetzen")
 
-# A click into p, then out and back by keyboard, which selects p's text.
-AT_P = ["click p", TAB, (SHIFT, TAB)]
+
+
+def emptied(letter):
+    """A click into the field, then its text deleted by keys."""
+    return [f"click {letter}", END] + [BACKSPACE] * 8
+
+
+AT_P = emptied("p")
 
 
 def steps(language):
@@ -64,10 +70,11 @@ def steps(language):
     rows += [
         ("refused", AT_P + [f"-0{other}5", ENTER], [refused], []),
         ("closed", [ENTER], [], [refused]),
-        # The focus is back in p, its text not selected: round by q.
-        ("after-box", [TAB, (SHIFT, TAB), half, TAB, half, ENTER], [HALF[sep]], [refused]),
-        ("reset", [(ALT, "w")], [], [HALF[sep]]),
-        ("esc-ends", [ESCAPE], [ENDED], [TITLE]),
+        ("after-box", AT_P + [half, TAB, half, ENTER], [HALF[sep]], [refused]),
+        # Shift+Tab goes back to p and selects its text.
+        ("shift-tab", emptied("q") + ["-3", (SHIFT, TAB), "2", ENTER], [TWO], [HALF[sep]]),
+        ("reset", ["click q", (ALT, "w")], [], [TWO]),
+        ("esc-ends", ["click q", ESCAPE], [ENDED], [TITLE]),
     ]
     return rows
 
@@ -200,7 +207,20 @@ def run_language(engine, language, folder, shots, results):
         check_names(page, reader, results, engine, language)
         for name, keys, shown, gone in steps(language):
             started = time.monotonic()
-            press(page, keys)
+            left = page.js("location.pathname")
+            if not left.endswith("/wurzelix.html"):
+                # A key the window did not take went to the page (Enter on a
+                # link): back to the program for the rows after.
+                print(f"     {engine:8} {language} the page had gone to {left}; loading it again")
+                load(page, reader, web.url + "wurzelix.html")
+                enable_screen_reader(page)
+            try:
+                press(page, keys)
+            except RuntimeError as error:
+                # The next rows start with a click of their own.
+                reader.shot(name)
+                results.add(engine, language, name, False, str(error), time.monotonic() - started)
+                continue
             missing, present = reader.wait_screen(shown, gone, timeout=10)
             reader.shot(name)
             results.add(engine, language, name, not missing and not present,
