@@ -277,7 +277,9 @@ def webkit(work, language):
             driver = webdriver.Remote(command_executor=url, options=options)
             try:
                 driver.set_window_rect(0, 0, *VIEWPORT)
-                yield WebDriverPage(driver, "webkit")
+                page = WebDriverPage(driver, "webkit")
+                page.display = display  # for keys from a real (virtual) keyboard
+                yield page
             finally:
                 with contextlib.suppress(Exception):
                     driver.quit()
