@@ -11,6 +11,7 @@ connections as on one link. It counts the bytes it sent per path.
 """
 
 import argparse
+import hashlib
 import http.server
 import os
 import socket
@@ -143,7 +144,7 @@ class Server:
                     with open(plain, "rb") as f:
                         data = f.read().replace(b"<head>", b"<head><script>" + probe + b"</script>", 1)
                     encoding = ""
-                tag = '"%x-%x"' % (os.stat(file).st_mtime_ns, len(data))
+                tag = '"%s"' % hashlib.sha1(data).hexdigest()
                 # A static server's validator: a service worker fetching what the
                 # browser has just loaded gets "not modified".
                 if self.headers.get("If-None-Match") == tag:
