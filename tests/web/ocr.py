@@ -29,6 +29,9 @@ def normal(text):
     "1x2"), and the minus sign, which it reads as a dash or minus, as "-"."""
     for dash in "\u2212\u2013\u2014":
         text = text.replace(dash, "-")
+    # Some faces draw the straight quote so that it reads as a curly one.
+    for quote in "\u2018\u2019\u201a\u201b`\u00b4":
+        text = text.replace(quote, "'")
     return "".join(text.split())
 
 
