@@ -35,10 +35,12 @@ KEYS = [
     ("Shift+Tab", (SHIFT, TAB)),
 ]
 
+# Whether the page prevented the browser's action is read once the event has
+# gone through every listener: Qt's may come after any of ours.
 LISTEN = ("(() => { window.__keys = []; window.__alive = true;"
-          " addEventListener('keydown', e => __keys.push({key: e.key, code: e.code}), true);"
-          " addEventListener('keydown', e => { const k = __keys[__keys.length - 1];"
-          "  if (k) k.prevented = e.defaultPrevented; }, false); return true; })()")
+          " addEventListener('keydown', e => { const k = {key: e.key, code: e.code};"
+          "  __keys.push(k); setTimeout(() => { k.prevented = e.defaultPrevented; }, 0); },"
+          " true); return true; })()")
 
 
 def probe(page, url, keys):
