@@ -19,6 +19,7 @@ WebDriver, Firefox's BiDi search by accessible name. Exit 1 if any failed.
 """
 
 import os
+import signal
 import sys
 import time
 import traceback
@@ -282,6 +283,13 @@ def check_offline(page, reader, web, results, engine, language):
         web.offline = False
 
 
+RUN_SECONDS = 300
+
+
+def overdue(_number, _frame):
+    raise TimeoutError(f"not done within {RUN_SECONDS} s")
+
+
 def main(argv):
     if len(argv) < 3 or not all(e in browsers.ENGINES for e in argv[3:]):
         print(f"usage: {argv[0]} FOLDER SHOTS [{' '.join(browsers.ENGINES)}]...",
@@ -296,12 +304,18 @@ def main(argv):
     for engine in argv[3:] or browsers.ENGINES:
         for language in ("de-DE", "en-US"):
             started = time.monotonic()
+            # A driver call that hangs ends the run of that engine and
+            # language, and with it its browser.
+            signal.signal(signal.SIGALRM, overdue)
+            signal.alarm(RUN_SECONDS)
             try:
                 run_language(engine, language, folder, shots, results)
             except Exception as error:  # noqa: BLE001 - one engine's failure ends only its run
                 traceback.print_exc()
                 results.add(engine, language, "run", False, f"{type(error).__name__}: {error}",
                             time.monotonic() - started)
+            finally:
+                signal.alarm(0)
     failed = results.failed()
     print(f"{len(results.rows) - len(failed)} of {len(results.rows)} checks passed; "
           f"screenshots in {shots}")
