@@ -1,6 +1,7 @@
 // The reference for start-up time and memory: a plain Qt Widgets window with
 // the same 25 widgets at the same places and nothing else. It ends as soon as
-// its first frame has been painted.
+// its first frame has been painted; in the browser it stays, so that the
+// time from a key to its drawn effect can be taken too (bench/web).
 
 #include <QApplication>
 #include <QFrame>
@@ -15,11 +16,13 @@
 namespace {
 
 class Window : public QWidget {
+#ifndef __EMSCRIPTEN__
   protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
+#endif
 };
 
 template <typename Widget>
@@ -39,13 +42,23 @@ Widget* Place(QWidget* parent, int left, int top, int width, int height, const Q
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+#ifdef __EMSCRIPTEN__
+    // exec() hands the loop to the browser and never comes back, and main's
+    // frame is gone then: what the loop uses lives on the heap.
+    static int arguments = argc;
+    auto* app = new QApplication(arguments, argv);
+    auto* heapWindow = new Window;
+    Window& window = *heapWindow;
+#else
+    QApplication application(argc, argv);
+    QApplication* app = &application;
+    Window window;
+#endif
     // The program's own widget style: the default one would draw gradients and
     // load a bold face for the group box title, work the program never does.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
     }
-    Window window;
     window.setWindowTitle(QStringLiteral("Form1"));
     window.setGeometry(192, 104, 680, 486);
 
@@ -78,5 +91,5 @@ int main(int argc, char** argv) {
     Place<QFrame>(&window, 32, 376, 625, 105);
 
     window.show();
-    return app.exec();
+    return app->exec();
 }

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""The web program's speed and size as ratios to the bare 25-widget window
+built the same way (bench/web/make-bare-page.py), medians of fresh visits.
+
+    measure.py PAGE BARE_PAGE [--runs N] [--engine ENGINE] [--json FILE]
+
+For each page, on the full local link and at 10 Mbit/s (shared by all of
+the page's connections), each run a fresh browser (empty cache, no service
+worker yet):
+- first drawn: navigation start to the first frame with Qt's window drawn;
+- key to drawn: a key's keydown to the first frame drawn after it, with the
+  focus in a field: for the program Enter in q after p = 2, q = -3 (the
+  answer), for the bare window a digit typed into its first field (its echo);
+- transfer: the bytes the server sent until the page went quiet, service
+  worker's fetches included, as the page's files are served (gzip or
+  brotli, as the browser asks).
+Exit 1 if a ratio is above the goal (1.2).
+"""
+
+import argparse
+import json
+import os
+import statistics
+import sys
+import time
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "..", "tests", "web"))
+
+import browsers  # noqa: E402
+import qtpage  # noqa: E402
+import server  # noqa: E402
+from browsers import ENTER, TAB  # noqa: E402
+
+GOAL = 1.2
+LINKS = (("local", None), ("10 Mbit/s", 10e6))
+
+
+def quiet(web, seconds=1.5, timeout=60):
+    """Waits until the server has had no request for SECONDS."""
+    end = time.monotonic() + timeout
+    count, since = -1, time.monotonic()
+    while time.monotonic() < end:
+        now = len(web.requests)
+        if now != count:
+            count, since = now, time.monotonic()
+        elif time.monotonic() - since >= seconds:
+            return
+        time.sleep(0.1)
+
+
+def visit(folder, bare, rate, engine, probe):
+    """One fresh visit: (first drawn ms, key to drawn ms, bytes, encodings)."""
+    with server.Server(folder, rate, probe=probe) as web, \
+            browsers.open_engine(engine, "de-DE") as page:
+        page.go(web.url + "wurzelix.html")
+        first = browsers.wait_for("first drawn frame",
+                                  lambda: page.js("window.__bench && window.__bench.firstDrawn"),
+                                  180, step=0.1)
+        quiet(web)
+        sent = web.total_sent()
+        encodings = sorted({f"{path}:{enc or 'identity'}" for path, status, enc, _ in web.requests
+                            if status == 200 and path.endswith((".wasm", ".js"))})
+        qtpage.enable_screen_reader(page)
+        time.sleep(0.5)
+        field = "a" if bare else "p"
+        where = browsers.wait_for("the field's place", lambda: qtpage.field_centre(page, field), 10)
+        page.click(*where)
+        if bare:
+            last = ["7"]
+        else:
+            page.keys(["2", TAB, "-3"])
+            last = [ENTER]
+        time.sleep(0.5)
+        page.js("(window.__bench.armed = true, window.__bench.keys = [], 1)")
+        page.keys(last)
+        key = browsers.wait_for("frame after the key",
+                                lambda: page.js("window.__bench.keys[0]"), 10, step=0.02)
+        return first, key, sent, encodings
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("page")
+    parser.add_argument("bare_page")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--engine", default="chromium", choices=browsers.ENGINES)
+    parser.add_argument("--json")
+    args = parser.parse_args(argv[1:])
+    for folder in (args.page, args.bare_page):
+        if not os.path.isfile(os.path.join(folder, "wurzelix.html")):
+            parser.error(f"no wurzelix.html in {folder}")
+    with open(os.path.join(here, "probe.js"), encoding="utf-8") as f:
+        probe = f.read()
+    results = {}
+    for link, rate in LINKS:
+        for name, folder in (("program", args.page), ("bare", args.bare_page)):
+            runs = [visit(folder, name == "bare", rate, args.engine, probe)
+                    for _ in range(args.runs)]
+            results[(link, name)] = {
+                "first drawn ms": statistics.median(r[0] for r in runs),
+                "key to drawn ms": statistics.median(r[1] for r in runs),
+                "transfer bytes": statistics.median(r[2] for r in runs),
+                "runs": [list(r[:3]) for r in runs],
+                "encodings": runs[0][3],
+            }
+            print(f"{link:10} {name:8} {results[(link, name)]['first drawn ms']:9.0f} ms "
+                  f"{results[(link, name)]['key to drawn ms']:7.1f} ms "
+                  f"{results[(link, name)]['transfer bytes']:10.0f} B  {runs[0][3]}",
+                  file=sys.stderr, flush=True)
+    over = False
+    print(f"{'measure':28} {'link':10} {'program':>10} {'bare':>10} {'ratio':>6}  goal {GOAL}")
+    for link, _ in LINKS:
+        for metric in ("first drawn ms", "key to drawn ms", "transfer bytes"):
+            ours = results[(link, "program")][metric]
+            bare = results[(link, "bare")][metric]
+            ratio = ours / bare if bare else float("inf")
+            over |= ratio > GOAL
+            print(f"{metric:28} {link:10} {ours:10.1f} {bare:10.1f} {ratio:6.2f}"
+                  f"  {'ok' if ratio <= GOAL else 'OVER'}")
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump({f"{k[0]} {k[1]}": v for k, v in results.items()}, f, indent=1)
+    return 1 if over else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
