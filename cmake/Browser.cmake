@@ -30,5 +30,10 @@ set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
 function(wurzelix_add_browser_page target)
     target_link_options(${target} PRIVATE "SHELL:-s ASYNCIFY=1" -Os)
     set_target_properties(${target} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+    # The linker's map of every object and archive member it took: the
+    # licence notices of the page follow it (tools/web-notices).
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+    target_link_options(${target} PRIVATE "LINKER:--Map=${map}")
+    set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES ${map})
     qt_finalize_target(${target})
 endfunction()
