@@ -15,7 +15,7 @@ set(WURZELIX_PLATFORM_SEAMS
     wurzelix_locale      locale/NumberFormatSettings   Browser
     wurzelix_controls    controls/FontFaces            Browser
     wurzelix_controls    controls/HighContrast         Posix
-    wurzelix_shell       shell/AnnouncementEvent       Posix
+    wurzelix_shell       shell/AnnouncementEvent       Browser
     wurzelix_shell       shell/StartState              Posix
     wurzelix_commandline commandline/CommandLine       Posix
     wurzelix_commandline commandline/TerminalCodeset   Posix
