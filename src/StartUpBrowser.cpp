@@ -4,12 +4,17 @@
 // and stays there. Quitting ends the program for the page (Qt's loader then
 // calls the page's onExit), which cannot close its tab.
 
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <emscripten/emscripten.h>
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "StartUp.h"
 #include "Wurzelix20.h"
@@ -33,6 +38,33 @@ void Centre(QWidget& form) {
     frame.moveCenter(screen->availableGeometry().center());
     form.move(frame.topLeft() - form.frameGeometry().topLeft() + form.pos());
 }
+
+}  // namespace
+
+// The page calls this when it changes size or is turned (wurzelix-page.js),
+// with the factor that makes the window fit it now, relative to the one it
+// was started with (QT_SCALE_FACTOR). Qt draws anew at the new factor, so the
+// window stays sharp, and the screen's new size centres it again.
+extern "C" EMSCRIPTEN_KEEPALIVE void WurzelixRescale(double factor) {
+    // Qt keeps each window's size on the page, in CSS pixels, and gives it a
+    // new size in its own: each window gets back the size it has, drawn at
+    // the new factor, and the page's middle.
+    std::vector<std::pair<QWidget*, QSize>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowHandle() != nullptr) {
+            windows.emplace_back(widget, widget->windowHandle()->size());
+        }
+    }
+    for (QScreen* screen : QGuiApplication::screens()) {
+        QHighDpiScaling::setScreenFactor(screen, factor);
+    }
+    for (const auto& [widget, size] : windows) {
+        widget->windowHandle()->resize(size);
+        Centre(*widget);
+    }
+}
+
+namespace {
 
 int EndAfterLastResort(const Exception& error) {
     ResetFloatingPointState();

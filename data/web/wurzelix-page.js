@@ -26,12 +26,36 @@
         screen.style.visibility = element === screen ? 'visible' : 'hidden';
     }
 
+    // The page changes size when the browser window does and when a tablet
+    // or phone is turned: the window is scaled anew, relative to the factor
+    // Qt was started with, once per frame at most.
+    function followSize(instance, startScale) {
+        let pending = false;
+        let current = startScale;
+        const rescale = () => {
+            pending = false;
+            const scale = fitScale();
+            if (scale === current) return;
+            current = scale;
+            instance._WurzelixRescale(scale / startScale);
+        };
+        const changed = () => {
+            if (pending) return;
+            pending = true;
+            requestAnimationFrame(rescale);
+        };
+        window.addEventListener('resize', changed);
+        window.addEventListener('orientationchange', changed);
+        if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
+    }
+
     async function start() {
         show(loading);
+        const startScale = fitScale();
         try {
-            await qtLoad({
+            const instance = await qtLoad({
                 qt: {
-                    environment: { QT_SCALE_FACTOR: String(fitScale()) },
+                    environment: { QT_SCALE_FACTOR: String(startScale) },
                     onLoaded: () => show(screen),
                     onExit: exit => {
                         if (exit.crashed) {
@@ -45,6 +69,7 @@
                     containerElements: [screen],
                 },
             });
+            followSize(instance, startScale);
         } catch (error) {
             document.getElementById('loading-text').textContent =
                 'Wurzelix konnte nicht geladen werden.';
