@@ -10,6 +10,7 @@
 // window, which Qt's UI Automation bridge raises as a notification event that
 // Narrator and NVDA speak at once (AnnouncementEventWindows.cpp); elsewhere
 // the announcer's notification shown, which Orca reads out at once
-// (AnnouncementEventPosix.cpp).
+// (AnnouncementEventPosix.cpp). In the browser, the page's live region
+// (AnnouncementEventBrowser.cpp).
 //   window: the window the message is of; announcer: the notification object.
 void SendAnnouncement(QWidget* window, QObject* announcer, const QString& message);

@@ -384,11 +384,16 @@ TEST(PortableExtended, WideDivisionRunsOnlyBehindItsGuard) {
 // broken condition's text instead of trapping or giving a wrong quotient.
 TEST(PortableExtended, WideDivisionChecksItsContract) {
     if (!WURZELIX_CONTRACTS) GTEST_SKIP() << "contracts are not checked in this build";
+#if GTEST_HAS_DEATH_TEST
     std::uint64_t remainder = 0;
     volatile std::uint64_t zero = 0;
     volatile std::uint64_t two = 2;
     EXPECT_DEATH(DivideWide(0, 1, zero, remainder), "contract broken: divisor != 0");
     EXPECT_DEATH(DivideWide(two, 0, two, remainder), "contract broken: high < divisor");
+#else
+    // WebAssembly has no processes to fork a dying one from.
+    GTEST_SKIP() << "no death tests on this platform";
+#endif
 }
 
 // The ten bytes in memory order, little-endian on every host: -1.5 is

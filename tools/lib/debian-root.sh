@@ -30,24 +30,29 @@ cached_root() {
         "$@" "$cache_release" "$cache_target" "$cache_mirror"
 }
 
-# in_root [--cache DIR] [--hostname NAME] ROOT COMMAND [ARGUMENT...]: runs
+# in_root [--cache DIR] [--hostname NAME] [--bind DIR]... ROOT COMMAND [ARGUMENT...]: runs
 # COMMAND as root inside ROOT, in / there, with /proc, /sys, /dev, a fresh
 # /dev/shm and /run, and with a plain environment: HOME, TERM=dumb,
 # LANG=C.UTF-8 and PATH, nothing of the caller's (a COMMAND of `env VAR=VALUE
 # ...` adds to it). --cache mounts DIR as the root's apt archive cache;
-# --hostname names the root's host. Returns COMMAND's status.
+# --hostname names the root's host; each --bind mounts DIR (an absolute
+# path without newlines) at the same path in the root. Returns COMMAND's
+# status.
 in_root() {
     in_root_cache=""
     in_root_host=""
+    in_root_binds=""
     while :; do
         case "${1:-}" in
             --cache) in_root_cache=$2; shift 2 ;;
             --hostname) in_root_host=$2; shift 2 ;;
+            --bind) in_root_binds="$in_root_binds$2
+"; shift 2 ;;
             *) break ;;
         esac
     done
     if [ $# -lt 2 ]; then
-        echo "in_root: usage: in_root [--cache DIR] [--hostname NAME] ROOT COMMAND..." >&2
+        echo "in_root: usage: in_root [--cache DIR] [--hostname NAME] [--bind DIR]... ROOT COMMAND..." >&2
         return 2
     fi
     in_root_dir=$1
@@ -66,8 +71,8 @@ in_root() {
     {
         env --default-signal=INT,QUIT unshare --mount --pid --uts --fork --kill-child \
             --propagation private sh -eu -c '
-            root=$1 cache=$2 host=$3
-            shift 3
+            root=$1 cache=$2 host=$3 binds=$4
+            shift 4
             mount -t proc proc "$root/proc"
             mount --rbind /sys "$root/sys"
             mount --rbind /dev "$root/dev"
@@ -75,9 +80,13 @@ in_root() {
             mount -t tmpfs -o mode=755 tmpfs "$root/run"
             [ -z "$cache" ] || mount --bind "$cache" "$root/var/cache/apt/archives"
             [ -z "$host" ] || hostname "$host"
+            printf "%s" "$binds" | while IFS= read -r bind; do
+                mkdir -p "$root$bind"
+                mount --bind "$bind" "$root$bind"
+            done
             exec chroot "$root" env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
                 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-        ' sh "$in_root_dir" "$in_root_cache" "$in_root_host" "$@" <&9 9<&- &
+        ' sh "$in_root_dir" "$in_root_cache" "$in_root_host" "$in_root_binds" "$@" <&9 9<&- &
     } 9<&0
     in_root_pid=$!
     in_root_status=0
