@@ -184,12 +184,13 @@ class WebDriverPage:
     def accessible_names(self):
         """(role, name) of every element the engine's accessibility tree
         names, shadow trees included, through WebDriver's computed role and
-        label (each element's own, as assistive technology gets it)."""
+        label (each element's own, as assistive technology gets it); live
+        regions left out, as in ChromiumPage."""
         elements = self.driver.execute_script(
             "const all = [];"
             "const walk = (root) => { for (const e of root.querySelectorAll('*')) {"
             "  all.push(e); if (e.shadowRoot) walk(e.shadowRoot); } };"
-            "walk(document); return all;")
+            "walk(document); return all.filter(e => !e.closest('[aria-live]'));")
         names = []
         failed = None
         for element in elements:
@@ -214,9 +215,21 @@ class ChromiumPage(WebDriverPage):
     def accessible_names(self):
         """(role, name) of every node of Blink's full accessibility tree."""
         tree = self.cdp("Accessibility.getFullAXTree")
+        nodes = {node["nodeId"]: node for node in tree["nodes"]}
+        # A live region keeps what it last said after the window has changed:
+        # it is checked on its own (spoken()), not as the window's text.
+        said = set()
+        pending = [n["nodeId"] for n in tree["nodes"] if any(
+            p["name"] == "live" and p["value"].get("value") not in (None, "off")
+            for p in n.get("properties", []))]
+        while pending:
+            number = pending.pop()
+            if number not in said:
+                said.add(number)
+                pending += nodes.get(number, {}).get("childIds", [])
         names = []
         for node in tree["nodes"]:
-            if node.get("ignored"):
+            if node.get("ignored") or node["nodeId"] in said:
                 continue
             role = (node.get("role") or {}).get("value")
             # A text field's value is what a screen reader reads in it.
@@ -225,6 +238,15 @@ class ChromiumPage(WebDriverPage):
                 if text:
                     names.append((role, text))
         return names
+
+
+    def field_values(self):
+        """{name: value} of every named text field of Blink's tree."""
+        tree = self.cdp("Accessibility.getFullAXTree")
+        return {node["name"]["value"]: (node.get("value") or {}).get("value", "")
+                for node in tree["nodes"] if not node.get("ignored")
+                and (node.get("role") or {}).get("value") == "textbox"
+                and (node.get("name") or {}).get("value")}
 
 
 @contextlib.contextmanager

@@ -201,11 +201,13 @@ def run_language(engine, language, folder, shots, results):
         page.keys([TAB, TAB, TAB, "2", TAB, "-3", ENTER])
         missing, present = reader.wait_screen([TWO], [], 10)
         reader.shot("start-focus")
-        results.add(engine, language, "start-focus", not missing, describe(missing, present),
+        results.add(engine, language, "start-focus", not missing,
+                    "as expected" if not missing else
+                    "the focus does not start in field a: Tab, Tab, Tab, 2, Tab, -3, Enter "
+                    f"did not solve p = 2, q = -3 (missing {TWO!r})",
                     time.monotonic() - started)
         load(page, reader, None)
-        enable_screen_reader(page)
-        check_names(page, reader, results, engine, language)
+        check_heard(page, reader, results, engine, language)
         for name, keys, shown, gone in steps(language):
             started = time.monotonic()
             left = page.js("location.pathname")
@@ -224,8 +226,14 @@ def run_language(engine, language, folder, shots, results):
                 continue
             missing, present = reader.wait_screen(shown, gone, timeout=10)
             reader.shot(name)
+            detail = describe(missing, present)
+            if name == "shift-tab" and (missing or present):
+                got = page.js("window.shiftTabForCheck || null")
+                detail = ("Shift+Tab in q did not go back to p with its text selected; the page "
+                          f"got it as key {got and got[0]!r}, code {got and got[1]!r} "
+                          f"(a browser sends key 'Tab'): {detail}")
             results.add(engine, language, name, not missing and not present,
-                        describe(missing, present), time.monotonic() - started)
+                        detail, time.monotonic() - started)
             started = time.monotonic()
             # The ended page is the page's own text, no longer the window's.
             tree_shown = [t for t in shown if t != ENDED]
@@ -237,10 +245,81 @@ def run_language(engine, language, folder, shots, results):
             check_offline(page, reader, web, results, engine, language)
 
 
-def check_names(page, reader, results, engine, language):
-    """Each field is found by its letter, each button by its caption."""
+# Every paragraph put into the page's live region, in order: what a screen
+# reader speaks (a polite region speaks each addition once).
+WATCH_SPOKEN = (
+    "(() => { const region = document.getElementById('announcement');"
+    " if (!region) return false;"
+    " if (!window.spokenForCheck) { window.spokenForCheck = [];"
+    "  new MutationObserver(changes => { for (const c of changes)"
+    "   for (const n of c.addedNodes) window.spokenForCheck.push(n.textContent); })"
+    "  .observe(region, {childList: true, subtree: true}); }"
+    " return true; })()")
+
+
+# The key and code of the last Shift+Tab the page got, before Qt sees it.
+WATCH_SHIFT_TAB = (
+    "window.addEventListener('keydown', e => { if (e.shiftKey && (e.code === 'Tab'"
+    " || e.key === 'Tab')) window.shiftTabForCheck = [e.key, e.code]; }, true)")
+
+
+def spoken(page):
+    return page.js("window.spokenForCheck || null")
+
+
+def check_heard(page, reader, results, engine, language):
+    """After p = 2, Tab, q = -3, Enter with the screen reader's elements on:
+    the names, the fields' texts and the answer in the tree, and each
+    command's answer spoken once by the live region, the same answer again
+    too."""
+    sep = "," if language.startswith("de") else "."
+    half = f"-0{sep}5"
     started = time.monotonic()
-    wanted = [("textbox", f) for f in FIELDS] + [("button", b) for b in BUTTONS]
+    if not enable_screen_reader(page):
+        results.add(engine, language, "screen reader", False,
+                    "no 'Enable Screen Reader' button in the page", 0)
+    page.js(WATCH_SHIFT_TAB)
+    if not page.js(WATCH_SPOKEN):
+        results.add(engine, language, "spoken", False,
+                    "no live region #announcement in the page", 0)
+        return
+    press(page, AT_P + ["2", TAB, "-3", ENTER])
+    reader.wait_screen([TWO], [], 10)
+    reader.shot("heard")
+    check_names(page, results, engine, language, started)
+    # pq: a = 1, b = p, c = q, shown in the grey fields.
+    if engine == "chromium":
+        want = {"a": "1", "b": "2", "c": "-3", "p": "2", "q": "-3"}
+        got = page.field_values()
+        wrong = [f"{k}: {got.get(k)!r} instead of {v!r}" for k, v in want.items()
+                 if got.get(k) != v]
+        results.add(engine, language, "fields tree", not wrong,
+                    "; ".join(wrong) or "a=1 b=2 c=-3 p=2 q=-3", 0)
+    # The same answer again (Enter in q), then another one.
+    for name, keys, expected in (
+            ("spoken once", [], [TWO]),
+            ("spoken again", [ENTER], [TWO, TWO]),
+            ("spoken new", AT_P + [half, TAB, half, ENTER], [TWO, TWO, HALF[sep]])):
+        started = time.monotonic()
+        press(page, keys)
+        try:
+            said = browsers.wait_for("live region", lambda: (
+                lambda s: s if s and len(s) >= len(expected) else None)(spoken(page)), 5)
+            time.sleep(0.5)  # a second, unwanted announcement would come now
+        except TimeoutError:
+            pass
+        said = spoken(page)
+        results.add(engine, language, name, said == expected,
+                    f"live region said {said!r}" + ("" if said == expected
+                                                    else f", not {expected!r}"),
+                    time.monotonic() - started)
+
+
+def check_names(page, results, engine, language, started):
+    """Each field is found by its letter, each button by its caption, the
+    result panel by its text (the live region left out)."""
+    wanted = ([("textbox", f) for f in FIELDS] + [("button", b) for b in BUTTONS] +
+              [(None, TWO)])
     if page.engine == "firefox":
         missing = [w for w in wanted if not page.has_accessible(w[1], w[0])]
     else:
@@ -249,9 +328,10 @@ def check_names(page, reader, results, engine, language):
         except browsers.Unsupported as error:
             results.add(engine, language, "names tree", False, str(error), 0)
             return
-        missing = [w for w in wanted if w not in found]
+        texts = {name for _, name in found}
+        missing = [w for w in wanted if (w not in found if w[0] else w[1] not in texts)]
     results.add(engine, language, "names tree", not missing,
-                f"missing {missing}" if missing else "every field and button",
+                f"missing {missing}" if missing else "every field and button, the answer",
                 time.monotonic() - started)
 
 
