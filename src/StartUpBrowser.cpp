@@ -105,7 +105,9 @@ int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& after
         // Activated later by the browser, Qt would give the focus to the
         // first control it made (the quit button): the focus goes to the
         // first tab stop first, as when the desktop activates the window.
-        if (auto* keys = form->findChild<KeyboardRules*>()) keys->FocusFirstTabStop();
+        for (QObject* child : form->children()) {
+            if (auto* keys = dynamic_cast<KeyboardRules*>(child)) keys->FocusFirstTabStop();
+        }
         form->activateWindow();
         if (QScreen* screen = form->screen()) {
             QObject::connect(screen, &QScreen::availableGeometryChanged, form,

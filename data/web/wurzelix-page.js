@@ -18,8 +18,11 @@
         const width = document.documentElement.clientWidth;
         const height = document.documentElement.clientHeight;
         const scale = Math.min(width / windowWidth, height / windowHeight, 2);
-        // Quarter steps: at factors such as 1.1 or 1.17 Qt rounds the scaled
-        // faces' heights past the result panel's and cuts the letters off.
+        // Whole factors from 1 up, quarter steps below: at factors such as
+        // 1.1, 1.17 or 1.25 the result panel cuts its letters off at the
+        // bottom (seen at 1.25 with hinting off as well); 0.75 and 0.5 draw
+        // them whole.
+        if (scale >= 1) return Math.floor(scale);
         return Math.max(0.25, Math.floor(scale * 4) / 4);
     }
 
