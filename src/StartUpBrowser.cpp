@@ -26,6 +26,7 @@
 #include "locale/LocaleWatch.h"
 #include "locale/NumberFormatSettings.h"
 #include "numbers/FloatingPointSetting.h"
+#include "shell/KeyboardRules.h"
 
 namespace {
 
@@ -101,6 +102,12 @@ int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& after
         auto* form = new TForm1;
         form->showNormal();
         Centre(*form);
+        // Activated later by the browser, Qt would give the focus to the
+        // first control it made (the quit button): the focus goes to the
+        // first tab stop first, as when the desktop activates the window.
+        for (QObject* child : form->children()) {
+            if (auto* keys = dynamic_cast<KeyboardRules*>(child)) keys->FocusFirstTabStop();
+        }
         form->activateWindow();
         if (QScreen* screen = form->screen()) {
             QObject::connect(screen, &QScreen::availableGeometryChanged, form,

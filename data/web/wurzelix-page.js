@@ -18,7 +18,28 @@
         const width = document.documentElement.clientWidth;
         const height = document.documentElement.clientHeight;
         const scale = Math.min(width / windowWidth, height / windowHeight, 2);
-        return Math.max(0.3, Math.floor(scale * 100) / 100);
+        // Whole factors from 1 up, quarter steps below: at factors such as
+        // 1.1, 1.17 or 1.25 the result panel cuts its letters off at the
+        // bottom (seen at 1.25 with hinting off as well); 0.75 and 0.5 draw
+        // them whole.
+        if (scale >= 1) return Math.floor(scale);
+        return Math.max(0.25, Math.floor(scale * 4) / 4);
+    }
+
+    // WebKitGTK gives Shift+Tab the key "Unidentified" (code "Tab"), which
+    // Qt ignores, so the browser took the focus out of the window. The event
+    // goes to Qt again as the Tab key it is; Qt makes Shift+Tab of it.
+    for (const type of ['keydown', 'keyup']) {
+        window.addEventListener(type, event => {
+            if (!event.isTrusted || event.key !== 'Unidentified' || event.code !== 'Tab') return;
+            event.preventDefault();
+            event.stopImmediatePropagation();
+            event.target.dispatchEvent(new KeyboardEvent(type, {
+                key: 'Tab', code: 'Tab', location: event.location, repeat: event.repeat,
+                shiftKey: event.shiftKey, ctrlKey: event.ctrlKey, altKey: event.altKey,
+                metaKey: event.metaKey, bubbles: true, cancelable: true, composed: true,
+            }));
+        }, true);
     }
 
     function show(element) {
@@ -48,6 +69,32 @@
         window.addEventListener('orientationchange', changed);
         if (window.visualViewport) window.visualViewport.addEventListener('resize', changed);
     }
+
+    // Qt's wasm platform adds to the page, unnamed or in English, a hidden
+    // button that switches its screen reader support on and the field that
+    // takes the typing: both get German names, when Qt adds them.
+    function nameQtElements(root) {
+        // The button is hidden from sight: its name is what is heard.
+        for (const button of root.querySelectorAll('button.hidden-visually-read-by-screen-reader')) {
+            if (!button.hasAttribute('aria-label')) button.setAttribute('aria-label', 'Bildschirmleser einschalten');
+        }
+        // Qt marks its field with a property, not an attribute.
+        for (const input of root.querySelectorAll('input:not([aria-label])')) {
+            if ('data-qinputcontext' in input) input.setAttribute('aria-label', 'Eingabe');
+        }
+        // Qt's windows live in a shadow tree, which is watched as well.
+        for (const element of root.querySelectorAll('*')) {
+            if (element.shadowRoot) watchQtElements(element.shadowRoot);
+        }
+    }
+    const watched = new WeakSet();
+    function watchQtElements(root) {
+        if (watched.has(root)) return;
+        watched.add(root);
+        new MutationObserver(() => nameQtElements(root)).observe(root, { childList: true, subtree: true });
+        nameQtElements(root);
+    }
+    watchQtElements(document.body);
 
     async function start() {
         show(loading);
