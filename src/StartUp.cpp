@@ -39,21 +39,14 @@ void ShowMainWindow(TForm1& form, StartState state) {
     }
 }
 
-// An error outside every dispatch guard (only a failure of the platform itself
-// can cause one) ends the program after the last-resort box.
-int EndAfterLastResort(const Exception& error) {
-    ResetFloatingPointState();
-    ShowLastResortBox(error);
-    return 1;
-}
-
 }  // namespace
 
 int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& afterShow) {
     ResetFloatingPointState();
     ReadNumberFormatSettings();
+    // Outside the body, so that the last-resort box still has the application.
     std::optional<TApplication> app;
-    try {
+    return RunToLastResort([&] {
         app.emplace(argc, argv);
         // The classic raised and sunken look of the edit fields.
         if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -71,12 +64,6 @@ int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& after
         ShowMainWindow(Form1, RequestedStartState());
         if (afterShow) afterShow(Form1);
         app->exec();
-    } catch (const Exception& error) {
-        return EndAfterLastResort(error);
-    } catch (const std::exception& error) {
-        return EndAfterLastResort(Exception(error.what()));
-    } catch (...) {
-        return EndAfterLastResort(Exception("Unknown error"));
-    }
-    return 0;
+        return 0;
+    });
 }

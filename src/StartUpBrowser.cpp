@@ -65,22 +65,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void WurzelixRescale(double factor) {
     }
 }
 
-namespace {
-
-int EndAfterLastResort(const Exception& error) {
-    ResetFloatingPointState();
-    ShowLastResortBox(error);
-    return 1;
-}
-
-}  // namespace
-
 int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& afterShow) {
     ResetFloatingPointState();
     ReadNumberFormatSettings();
     // QApplication keeps a reference to the count.
     static int argumentCount = argc;
-    try {
+    return RunToLastResort([&] {
         auto* app = new TApplication(argumentCount, argv);
         if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
             QApplication::setStyle(classic);
@@ -115,11 +105,5 @@ int RunWurzelix(int argc, char** argv, const std::function<void(TForm1&)>& after
         }
         if (afterShow) afterShow(*form);
         return app->exec();
-    } catch (const Exception& error) {
-        return EndAfterLastResort(error);
-    } catch (const std::exception& error) {
-        return EndAfterLastResort(Exception(error.what()));
-    } catch (...) {
-        return EndAfterLastResort(Exception("Unknown error"));
-    }
+    });
 }

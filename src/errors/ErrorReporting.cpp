@@ -5,12 +5,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
+#include <exception>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ApplicationTitle.h"
 #include "CodeLocation.h"
+#include "numbers/FloatingPointSetting.h"
 
 namespace {
 
@@ -188,4 +190,26 @@ void ShowLastResortBox(const Exception& error) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+namespace {
+
+int EndAfterLastResort(const Exception& error) {
+    ResetFloatingPointState();
+    ShowLastResortBox(error);
+    return 1;
+}
+
+}  // namespace
+
+int RunToLastResort(const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const Exception& error) {
+        return EndAfterLastResort(error);
+    } catch (const std::exception& error) {
+        return EndAfterLastResort(Exception(error.what()));
+    } catch (...) {
+        return EndAfterLastResort(Exception("Unknown error"));
+    }
 }

@@ -26,3 +26,8 @@ void ReportEscapedError(const Exception& error);
 // box, then the caller ends the program with exit code 1.
 std::string LastResortText(const Exception& error);
 void ShowLastResortBox(const Exception& error);
+
+// Runs the program's body and returns its exit code. An error that escapes it
+// (only a failure of the platform itself can cause one, the commands having
+// their guards) shows the last-resort box instead and gives exit code 1.
+int RunToLastResort(const std::function<int()>& body);
