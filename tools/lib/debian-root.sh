@@ -151,6 +151,12 @@ release_cache() {
     echo "${WURZELIX_APT_CACHE:-${WURZELIX_CACHE:-/var/cache/wurzelix}/$release_cache_name}"
 }
 
+# compiler_cache RELEASE: the folder of ccache's objects for builds in roots of
+# RELEASE (its compilers are its own), below $WURZELIX_CACHE.
+compiler_cache() {
+    echo "${WURZELIX_CACHE:-/var/cache/wurzelix}/ccache-$1"
+}
+
 # release_apt_option RELEASE: the mmdebstrap option (one word) that a root of
 # RELEASE needs, or nothing. Unstable's and testing's Release files on the
 # mirror are past their Valid-Until date, which apt would refuse.

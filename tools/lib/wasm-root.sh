@@ -1,10 +1,12 @@
 # shellcheck shell=sh
 # The Debian 13 root in which the browser build is made and its core suites
 # run: Debian's emscripten, the host's Qt tools, Node.js and the rest of
-# debian-packages-wasm.txt. Made once and kept (build/wasm/root) until that
-# list changes; the tools that use it bind the tree and the wasm cache into it
-# at their own paths, so that a path means the same inside and out. Sourced
-# after exit.sh, steps.sh and debian-root.sh.
+# debian-packages-wasm.txt. Made once and kept in the wasm cache (root, its
+# downloaded packages in apt, apart from the other Debian 13 roots' so that
+# both may be made at once) until that list changes; the tools that use it
+# bind the tree and the wasm cache into it at their own paths, so that a path
+# means the same inside and out. Sourced after exit.sh, steps.sh and
+# debian-root.sh.
 
 # wasm_cache: the folder of what is built for the browser, shared by the
 # tools: ${WURZELIX_CACHE:-/var/cache/wurzelix}/wasm.
@@ -12,12 +14,12 @@ wasm_cache() {
     echo "${WURZELIX_CACHE:-/var/cache/wurzelix}/wasm"
 }
 
-# wasm_root REPO LOG: makes REPO/build/wasm/root if it is missing or was
-# made from another package list, mmdebstrap's output in LOG, and prints the
-# root's folder. The root's Emscripten has its system libraries built there
-# on first use (in /root/.cache), which a kept root keeps.
+# wasm_root REPO LOG: makes the root if it is missing or was made from
+# another package list, mmdebstrap's output in LOG, and prints the root's
+# folder. Emscripten builds a system library the first time a build needs
+# it, into the root; a kept root keeps them.
 wasm_root() {
-    wasm_root_dir=$1/build/wasm/root
+    wasm_root_dir=$(wasm_cache)/root
     wasm_root_list=$1/debian-packages-wasm.txt
     wasm_root_stamp=$(sha256sum <"$wasm_root_list" | cut -c1-16)
     if [ -f "$wasm_root_dir/.wurzelix-root" ] &&
@@ -28,7 +30,7 @@ wasm_root() {
     remove_root "$wasm_root_dir" >&2 || return 1
     mkdir -p "$(dirname "$wasm_root_dir")"
     wasm_root_packages=$(sed -e 's/#.*//' "$wasm_root_list" | tr -s ' \n' ',' | sed 's/^,//; s/,$//')
-    logged "$2" cached_root "$(release_cache trixie)" "$("$1/tools/debian-mirror")" trixie apt \
+    logged "$2" cached_root "$(wasm_cache)/apt" "$("$1/tools/debian-mirror")" trixie apt \
         "$wasm_root_dir" --include="$wasm_root_packages" || {
         root_failed "$2" >&2 && return 3
         return 1
@@ -40,7 +42,9 @@ wasm_root() {
 
 # in_wasm_root REPO ROOT COMMAND [ARGUMENT...]: runs COMMAND in ROOT (made
 # by wasm_root) with REPO and the wasm cache bound at their own paths, in
-# REPO, with the cache's folder in WURZELIX_CACHE and EMSDK set (below).
+# REPO, with the cache's folder in WURZELIX_CACHE, EMSDK set (below) and
+# ccache's objects in the wasm cache (CCACHE_DIR), for the builds that ask
+# for ccache.
 in_wasm_root() {
     in_wasm_repo=$1
     in_wasm_dir=$2
@@ -53,8 +57,8 @@ in_wasm_root() {
     ln -sfn /usr/share/emscripten "$in_wasm_dir/opt/emsdk/upstream/emscripten"
     echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$in_wasm_dir/opt/emsdk/.emscripten"
     # shellcheck disable=SC2016 # the script's arguments, given after it
-    in_root --cache "$(release_cache trixie)" --bind "$in_wasm_repo" --bind "$(wasm_cache)" \
+    in_root --cache "$(wasm_cache)/apt" --bind "$in_wasm_repo" --bind "$(wasm_cache)" \
         "$in_wasm_dir" env WURZELIX_CACHE="${WURZELIX_CACHE:-/var/cache/wurzelix}" \
-        EMSDK=/opt/emsdk \
+        EMSDK=/opt/emsdk CCACHE_DIR="$(wasm_cache)/ccache" \
         sh -eu -c 'cd "$1" && shift && exec "$@"' sh "$in_wasm_repo" "$@"
 }
