@@ -28,7 +28,7 @@ wasm_root() {
         return 0
     fi
     remove_root "$wasm_root_dir" >&2 || return 1
-    mkdir -p "$(dirname "$wasm_root_dir")"
+    mkdir -p "$(dirname "$wasm_root_dir")" "$(dirname "$2")"
     wasm_root_packages=$(sed -e 's/#.*//' "$wasm_root_list" | tr -s ' \n' ',' | sed 's/^,//; s/,$//')
     logged "$2" cached_root "$(wasm_cache)/apt" "$("$1/tools/debian-mirror")" trixie apt \
         "$wasm_root_dir" --include="$wasm_root_packages" || {
