@@ -39,7 +39,9 @@ void TPanel::paintEvent(QPaintEvent*) {
              ResolveColor(clBtnShadow, colors));
 
     const QRect strip = CaptionStrip();
-    painter.setClipRect(strip.intersected(rect().adjusted(1, 1, -1, -1)));
+    // Only the bevel bounds the caption: at a fractional scale the glyphs
+    // drawn reach below a strip one line high, rounded to whole pixels.
+    painter.setClipRect(rect().adjusted(1, 1, -1, -1));
     painter.setFont(font());
     painter.setPen(ResolveColor(FontColor(), colors));
     painter.drawText(strip, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip,

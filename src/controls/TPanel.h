@@ -21,7 +21,7 @@ class TPanel : public QWidget, public TControlColors, public TFontSizePoints<TPa
 
     void SetFont(const QFont& font);
 
-    // Where the caption may draw: the centred strip inside the bevel.
+    // The line the caption is centred in: the middle of the inside of the bevel.
     QRect CaptionStrip() const;
 
   signals:

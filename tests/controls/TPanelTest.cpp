@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QPainter>
 
 #include "controls/Fonts.h"
 #include "controls/TPanel.h"
@@ -65,6 +66,33 @@ TEST_F(TPanelTest, CutsBothEndsOfACaptionWiderThanThePanel) {
     EXPECT_EQ(ink.left(), 1);
     EXPECT_EQ(ink.right(), 623);
     EXPECT_TRUE(panel.CaptionStrip().contains(ink));
+}
+
+// At 125 % (a laptop's usual display scale, and the page's in a browser)
+// a strip one line high, rounded to whole pixels, is shorter than the glyphs
+// drawn at that scale: the descenders of "g" must still be drawn whole, as
+// Qt draws the same text with nothing clipped.
+TEST_F(TPanelTest, DrawsTheDescendersWholeAtAFractionalScale) {
+    const QString caption = QStringLiteral("Es gibt zwei Lösungen. x1 ist 1 x2 ist -3");
+    panel.SetCaption(caption);
+    const qreal scale = 1.25;
+    QImage drawn(panel.size() * scale, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(scale);
+    panel.render(&drawn);
+
+    QImage whole(drawn.size(), QImage::Format_RGB32);
+    whole.setDevicePixelRatio(scale);
+    whole.fill(panel.palette().color(QPalette::Button));
+    {
+        QPainter painter(&whole);
+        painter.setFont(panel.font());
+        painter.drawText(panel.CaptionStrip(), Qt::AlignCenter | Qt::TextDontClip, caption);
+    }
+    const QRect drawnInk = Ink(drawn);
+    const QRect wholeInk = Ink(whole);
+    ASSERT_FALSE(wholeInk.isEmpty());
+    EXPECT_EQ(drawnInk.top(), wholeInk.top());
+    EXPECT_EQ(drawnInk.bottom(), wholeInk.bottom());
 }
 
 TEST_F(TPanelTest, ShowsOnlyTheFirstLine) {
