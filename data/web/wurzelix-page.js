@@ -18,11 +18,8 @@
         const width = document.documentElement.clientWidth;
         const height = document.documentElement.clientHeight;
         const scale = Math.min(width / windowWidth, height / windowHeight, 2);
-        // Whole factors from 1 up, quarter steps below: at factors such as
-        // 1.1, 1.17 or 1.25 the result panel cuts its letters off at the
-        // bottom (seen at 1.25 with hinting off as well); 0.75 and 0.5 draw
-        // them whole.
-        if (scale >= 1) return Math.floor(scale);
+        // In quarter steps: a page a few pixels larger or smaller keeps its
+        // factor, so the window is not drawn anew at nearly the same size.
         return Math.max(0.25, Math.floor(scale * 4) / 4);
     }
 
