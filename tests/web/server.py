@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A static web server on 127.0.0.1 for the browser checks and the bench.
 
-It serves one folder with the MIME types the page needs, a precompressed
-FILE.br or FILE.gz where the browser accepts it (as a static server set up
-for it would), can go "offline" (every connection is cut before an answer,
+It serves one folder as tools/web/serve.py does (tools/web/static_site.py:
+the MIME types the page needs, a precompressed FILE.br or FILE.gz where the
+browser accepts it, as a static server set up for it would), can go "offline" (every connection is cut before an answer,
 as when the network is gone) and can send at a given bit rate, shared by all
 connections as on one link. It counts the bytes it sent per path.
 
@@ -11,33 +11,18 @@ connections as on one link. It counts the bytes it sent per path.
 """
 
 import argparse
-import hashlib
 import http.server
 import os
 import socket
 import sys
 import threading
 import time
-import urllib.parse
 
-TYPES = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".mjs": "text/javascript; charset=utf-8",
-    ".wasm": "application/wasm",
-    ".json": "application/json",
-    ".webmanifest": "application/manifest+json",
-    ".css": "text/css; charset=utf-8",
-    ".png": "image/png",
-    ".svg": "image/svg+xml",
-    ".ico": "image/vnd.microsoft.icon",
-    ".txt": "text/plain; charset=utf-8",
-    ".ttf": "font/ttf",
-    ".otf": "font/otf",
-    ".woff2": "font/woff2",
-}
-# Preferred first, as a server with both would choose.
-ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+# Tests may use the tools; the answers are those of tools/web/serve.py.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "tools", "web"))
+
+import static_site  # noqa: E402
 
 
 class Link:
@@ -92,8 +77,8 @@ class Server:
     def __enter__(self):
         owner = self
 
-        class Handler(http.server.BaseHTTPRequestHandler):
-            protocol_version = "HTTP/1.1"
+        class Handler(static_site.Handler):
+            root = owner.folder
 
             def log_message(self, *args):
                 pass
@@ -110,66 +95,24 @@ class Server:
                     return
                 super().handle_one_request()
 
-            def do_HEAD(self):
-                self.answer(body=False)
+            def send_body(self, data):
+                if owner.link:
+                    owner.link.send(self.wfile, data)
+                else:
+                    self.wfile.write(data)
 
-            def do_GET(self):
-                self.answer(body=True)
-
-            def answer(self, body):
-                path = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path)
-                if path.endswith("/"):
-                    path += "index.html"
-                file = os.path.realpath(os.path.join(owner.folder, path.lstrip("/")))
-                if not file.startswith(owner.folder + os.sep) or not os.path.isfile(file):
-                    self.send_error(404)
-                    owner.count(path, 404, "", 0)
-                    return
-                kind = TYPES.get(os.path.splitext(file)[1], "application/octet-stream")
-                accepted = [e.split(";")[0].strip()
-                            for e in self.headers.get("Accept-Encoding", "").split(",")]
-                encoding = ""
-                plain = file
-                for name, suffix in ENCODINGS:
-                    if name in accepted and os.path.isfile(file + suffix):
-                        file, encoding = file + suffix, name
-                        break
+            def content(self, file, data, encoding):
+                if not owner.probe or not file.endswith(".html"):
+                    return data, encoding, len(data)
+                # The timing probe runs before anything of the page; the
+                # bytes counted stay those of the page as served without it.
                 with open(file, "rb") as f:
-                    data = f.read()
-                probe = owner.probe if kind.startswith("text/html") else None
-                if probe:
-                    # The timing probe runs before anything of the page; the
-                    # bytes counted stay those of the page as served without it.
-                    counted = len(data)
-                    with open(plain, "rb") as f:
-                        data = f.read().replace(b"<head>", b"<head><script>" + probe + b"</script>", 1)
-                    encoding = ""
-                tag = '"%s"' % hashlib.sha1(data).hexdigest()
-                # A static server's validator: a service worker fetching what the
-                # browser has just loaded gets "not modified".
-                if self.headers.get("If-None-Match") == tag:
-                    self.send_response(304)
-                    self.send_header("ETag", tag)
-                    self.send_header("Content-Length", "0")
-                    self.end_headers()
-                    owner.count(path, 304, encoding, 0)
-                    return
-                self.send_response(200)
-                self.send_header("ETag", tag)
-                self.send_header("Content-Type", kind)
-                self.send_header("Content-Length", str(len(data)))
-                self.send_header("Cache-Control", "no-cache")
-                self.send_header("Vary", "Accept-Encoding")
-                if encoding:
-                    self.send_header("Content-Encoding", encoding)
-                self.end_headers()
-                if body:
-                    if owner.link:
-                        owner.link.send(self.wfile, data)
-                    else:
-                        self.wfile.write(data)
-                size = counted if probe else len(data)
-                owner.count(path, 200, encoding, size if body else 0)
+                    plain = f.read()
+                probed = plain.replace(b"<head>", b"<head><script>" + owner.probe + b"</script>", 1)
+                return probed, "", len(data)
+
+            def served(self, path, status, encoding, size):
+                owner.count(path, status, encoding, size)
 
         class Httpd(http.server.ThreadingHTTPServer):
             daemon_threads = True
