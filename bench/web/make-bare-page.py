@@ -9,12 +9,25 @@ PAGE is the program's folder (wurzelix.html ...), BARE_JS the bare window's
 bare_window_web.js (its .wasm beside it), OUT the folder to (re)write.
 """
 
+import importlib.machinery
 import os
 import shutil
 import subprocess
 import sys
+import types
 
 NAME = "bare_window_web"
+HERE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def make_dist():
+    """tools/wasm/make-dist as a module: its compression settings."""
+    path = os.path.join(HERE, "tools", "wasm", "make-dist")
+    loader = importlib.machinery.SourceFileLoader("make_dist", path)
+    module = types.ModuleType("make_dist")
+    module.__file__ = path
+    loader.exec_module(module)
+    return module
 
 
 def main(argv):
@@ -39,10 +52,13 @@ def main(argv):
     with open(os.path.join(out, "wurzelix.js"), "w", encoding="utf-8") as f:
         f.write(script)
     shutil.copyfile(bare_wasm, os.path.join(out, "wurzelix.wasm"))
+    # The qualities the program's own files get, file type by file type.
+    qualities = make_dist().BROTLI_QUALITY
     for name in sorted(own):
         path = os.path.join(out, name)
+        quality = qualities.get(os.path.splitext(name)[1], "11")
         subprocess.run(["gzip", "-9", "-n", "-k", "-f", path], check=True)
-        subprocess.run(["brotli", "-q", "11", "-k", "-f", path], check=True)
+        subprocess.run(["brotli", "-q", quality, "-k", "-f", path], check=True)
     return 0
 
 

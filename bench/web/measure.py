@@ -93,31 +93,43 @@ def main(argv):
     with open(os.path.join(here, "probe.js"), encoding="utf-8") as f:
         probe = f.read()
     results = {}
+    pages = (("program", args.page), ("bare", args.bare_page))
     for link, rate in LINKS:
-        for name, folder in (("program", args.page), ("bare", args.bare_page)):
-            runs = [visit(folder, name == "bare", rate, args.engine, probe)
-                    for _ in range(args.runs)]
+        # The two pages take turns, each first in every other round, so that
+        # a load that comes and goes on the machine falls on both alike.
+        runs = {name: [] for name, _ in pages}
+        for round_ in range(args.runs):
+            for name, folder in pages[::-1] if round_ % 2 else pages:
+                runs[name].append(visit(folder, name == "bare", rate, args.engine, probe))
+        for name, _ in pages:
             results[(link, name)] = {
-                "first drawn ms": statistics.median(r[0] for r in runs),
-                "key to drawn ms": statistics.median(r[1] for r in runs),
-                "transfer bytes": statistics.median(r[2] for r in runs),
-                "runs": [list(r[:3]) for r in runs],
-                "encodings": runs[0][3],
+                "first drawn ms": statistics.median(r[0] for r in runs[name]),
+                "key to drawn ms": statistics.median(r[1] for r in runs[name]),
+                "transfer bytes": statistics.median(r[2] for r in runs[name]),
+                "runs": [list(r[:3]) for r in runs[name]],
+                "encodings": runs[name][0][3],
             }
             print(f"{link:10} {name:8} {results[(link, name)]['first drawn ms']:9.0f} ms "
                   f"{results[(link, name)]['key to drawn ms']:7.1f} ms "
-                  f"{results[(link, name)]['transfer bytes']:10.0f} B  {runs[0][3]}",
+                  f"{results[(link, name)]['transfer bytes']:10.0f} B  {runs[name][0][3]}",
                   file=sys.stderr, flush=True)
     over = False
-    print(f"{'measure':28} {'link':10} {'program':>10} {'bare':>10} {'ratio':>6}  goal {GOAL}")
+    print(f"{'measure':28} {'link':10} {'program':>10} {'bare':>10} {'ratio':>6}  goal {GOAL}"
+          f"  ratios of the rounds: lowest, quartiles, highest")
     for link, _ in LINKS:
-        for metric in ("first drawn ms", "key to drawn ms", "transfer bytes"):
+        for index, metric in enumerate(("first drawn ms", "key to drawn ms", "transfer bytes")):
             ours = results[(link, "program")][metric]
             bare = results[(link, "bare")][metric]
             ratio = ours / bare if bare else float("inf")
             over |= ratio > GOAL
+            # Each round's program / bare window: how far one pair strays.
+            pairs = sorted(p[index] / b[index] if b[index] else float("inf")
+                           for p, b in zip(results[(link, "program")]["runs"],
+                                           results[(link, "bare")]["runs"]))
+            spread = statistics.quantiles(pairs, n=4) if len(pairs) > 1 else pairs * 3
             print(f"{metric:28} {link:10} {ours:10.1f} {bare:10.1f} {ratio:6.2f}"
-                  f"  {'ok' if ratio <= GOAL else 'OVER'}")
+                  f"  {'ok  ' if ratio <= GOAL else 'OVER'}"
+                  f"  {pairs[0]:.2f} {spread[0]:.2f} {spread[1]:.2f} {spread[2]:.2f} {pairs[-1]:.2f}")
     if args.json:
         with open(args.json, "w") as f:
             json.dump({f"{k[0]} {k[1]}": v for k, v in results.items()}, f, indent=1)
