@@ -318,8 +318,10 @@ def check_heard(page, reader, results, engine, language):
 
 
 # Where the window is drawn, and where each of Qt's elements for screen
-# readers lies in it, as fractions of the drawn window: the elements must lie
-# over their widgets at every scale the page gives the window.
+# readers lies in it (its corner and its centre, as fractions of the drawn
+# window): the elements must lie over their widgets at every scale the page
+# gives the window. Not their sizes: a field's border and padding are the
+# browser's, in CSS pixels at every scale.
 PLACES = (
     f"(() => {{ const all = {DEEP};"
     " const drawn = all.find(e => e.classList && e.classList.contains('qt-window-contents'));"
@@ -329,7 +331,8 @@ PLACES = (
     " return {width: w.width, places: Array.from(box.querySelectorAll('input, button'))"
     "  .filter(e => e.id).map(e => { const r = e.getBoundingClientRect();"
     "   return [e.id, (r.left - w.left) / w.width, (r.top - w.top) / w.height,"
-    "           r.width / w.width, r.height / w.height]; })}; })()")
+    "           (r.left + r.width / 2 - w.left) / w.width,"
+    "           (r.top + r.height / 2 - w.top) / w.height]; })}; })()")
 # Small enough for the page to draw the window at 0.75 (wurzelix-page.js).
 SMALL = (700, 560)
 
