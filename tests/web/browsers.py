@@ -181,16 +181,28 @@ class WebDriverPage:
         with open(path, "wb") as f:
             f.write(self.driver.get_screenshot_as_png())
 
+    def resize(self, width, height):
+        """The browser window's size (at the start: VIEWPORT)."""
+        self.driver.set_window_rect(width=width, height=height)
+
     def accessible_names(self):
         """(role, name) of every element the engine's accessibility tree
         names, shadow trees included, through WebDriver's computed role and
         label (each element's own, as assistive technology gets it); live
-        regions left out, as in ChromiumPage."""
+        regions left out, as in ChromiumPage. WebKit computes a label for an
+        element hidden from assistive technology too (aria-hidden, not
+        rendered): such elements are left out, as the engine leaves them
+        out of what a screen reader gets."""
         elements = self.driver.execute_script(
             "const all = [];"
             "const walk = (root) => { for (const e of root.querySelectorAll('*')) {"
             "  all.push(e); if (e.shadowRoot) walk(e.shadowRoot); } };"
-            "walk(document); return all.filter(e => !e.closest('[aria-live]'));")
+            "const hidden = (e) => { for (let n = e; n; n = n.parentElement"
+            "  || (n.getRootNode() instanceof ShadowRoot ? n.getRootNode().host : null))"
+            "  if (n.getAttribute('aria-hidden') === 'true') return true;"
+            " return !e.checkVisibility({visibilityProperty: true}); };"
+            "walk(document);"
+            "return all.filter(e => !e.closest('[aria-live]') && !hidden(e));")
         names = []
         failed = None
         for element in elements:
@@ -409,6 +421,11 @@ class FirefoxPage:
         data = self.bidi("browsingContext.captureScreenshot", {"context": self.context})["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
+
+    def resize(self, width, height):
+        """The page's viewport (at the start: VIEWPORT)."""
+        self.bidi("browsingContext.setViewport", {
+            "context": self.context, "viewport": {"width": width, "height": height}})
 
     def has_accessible(self, name, role=None):
         """Whether Gecko's accessibility tree has a node of that exact name

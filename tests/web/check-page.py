@@ -8,7 +8,8 @@ FOLDER holds wurzelix.html and what it loads; SHOTS receives a screenshot of
 every step (ENGINE-LANGUAGE-NN-step.png). Engines: chromium webkit firefox
 (default all). For each, in a comma language (de-DE) and a full-stop one
 (en-US): the focus at the start, the equations below, the error box and
-that the program works on after it, reset, Esc ending the program, and (de-DE)
+that the program works on after it, reset, Esc ending the program, the page
+made smaller and big again (Qt's elements for screen readers follow), and (de-DE)
 a reload with the server gone (the service worker's copy).
 
 Every answer is read twice: from the screen by text recognition (what a
@@ -29,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 import ocr  # noqa: E402
 import server  # noqa: E402
-from qtpage import FIELDS, enable_screen_reader, field_centre  # noqa: E402
+from qtpage import DEEP, FIELDS, enable_screen_reader, field_centre  # noqa: E402
 from browsers import ALT, BACKSPACE, END, ENTER, ESCAPE, SHIFT, TAB  # noqa: E402
 
 TITLE = "Wurzelix 2.0"
@@ -208,6 +209,7 @@ def run_language(engine, language, folder, shots, results):
                     time.monotonic() - started)
         load(page, reader, None)
         check_heard(page, reader, results, engine, language)
+        check_rescaled(page, reader, results, engine, language)
         for name, keys, shown, gone in steps(language):
             started = time.monotonic()
             left = page.js("location.pathname")
@@ -313,6 +315,78 @@ def check_heard(page, reader, results, engine, language):
                     f"live region said {said!r}" + ("" if said == expected
                                                     else f", not {expected!r}"),
                     time.monotonic() - started)
+
+
+# Where the window is drawn, and where each of Qt's elements for screen
+# readers lies in it (its corner and its centre, as fractions of the drawn
+# window): the elements must lie over their widgets at every scale the page
+# gives the window. Not their sizes: a field's border and padding are the
+# browser's, in CSS pixels at every scale.
+PLACES = (
+    f"(() => {{ const all = {DEEP};"
+    " const drawn = all.find(e => e.classList && e.classList.contains('qt-window-contents'));"
+    " const box = all.find(e => e.classList && e.classList.contains('qt-window-a11y-container'));"
+    " if (!drawn || !box) return null;"
+    " const w = drawn.getBoundingClientRect();"
+    " return {width: w.width, places: Array.from(box.querySelectorAll('input, button'))"
+    "  .filter(e => e.id).map(e => { const r = e.getBoundingClientRect();"
+    "   return [e.id, (r.left - w.left) / w.width, (r.top - w.top) / w.height,"
+    "           (r.left + r.width / 2 - w.left) / w.width,"
+    "           (r.top + r.height / 2 - w.top) / w.height]; })}; })()")
+# Small enough for the page to draw the window at 0.75 (wurzelix-page.js).
+SMALL = (700, 560)
+
+
+def moved(before, after):
+    """The elements whose places in the drawn window differ by more than a
+    hundredth of it (a few pixels of rounding)."""
+    was = {row[0]: row[1:] for row in before["places"]}
+    wrong = []
+    for name, *place in after["places"]:
+        if name in was and any(abs(x - y) > 0.01 for x, y in zip(place, was[name])):
+            wrong.append(name.rsplit(".", 1)[-1])
+    return wrong + [n.rsplit(".", 1)[-1] for n in was
+                    if n not in {row[0] for row in after["places"]}]
+
+
+def check_rescaled(page, reader, results, engine, language):
+    """The page made smaller and big again: the window is drawn smaller,
+    Qt's elements for the fields and buttons stay over them, and p = -0.5,
+    q = -0.5 is solved at the smaller scale (its answer read from the tree)."""
+    sep = "," if language.startswith("de") else "."
+    half = f"-0{sep}5"
+    for name, size in (("rescaled", SMALL), ("rescaled-back", browsers.VIEWPORT)):
+        started = time.monotonic()
+        before = page.js(PLACES)
+        if not before:
+            return  # the stand-in page has no elements of Qt's
+        page.resize(*size)
+        try:
+            browsers.wait_for("the window drawn anew", lambda: (
+                lambda now: now and abs(now["width"] - before["width"]) > 20)(page.js(PLACES)),
+                10, step=0.2)
+        except TimeoutError:
+            reader.shot(name)
+            results.add(engine, language, name, False,
+                        f"the window was not drawn at a new size after the page became "
+                        f"{size[0]} x {size[1]}", time.monotonic() - started)
+            return
+        time.sleep(0.5)  # Qt places its elements once the window has its size
+        after = page.js(PLACES)
+        reader.shot(name)
+        wrong = moved(before, after)
+        results.add(engine, language, name, bool(after["places"]) and not wrong,
+                    (f"drawn {before['width']:.0f} -> {after['width']:.0f} px wide; " +
+                     (f"off their widgets: {', '.join(wrong)}" if wrong else
+                      f"{len(after['places'])} elements over their widgets")),
+                    time.monotonic() - started)
+        if name == "rescaled":
+            started = time.monotonic()
+            press(page, AT_P + [half, TAB, half, ENTER])
+            tree = reader.wait_tree([HALF[sep]], [], timeout=5)
+            if tree is not None:
+                results.add(engine, language, "rescaled tree", not tree[0],
+                            describe(*tree), time.monotonic() - started)
 
 
 def check_names(page, results, engine, language, started):
