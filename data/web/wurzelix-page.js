@@ -18,8 +18,11 @@
         const width = document.documentElement.clientWidth;
         const height = document.documentElement.clientHeight;
         const scale = Math.min(width / windowWidth, height / windowHeight, 2);
-        // In quarter steps: a page a few pixels larger or smaller keeps its
-        // factor, so the window is not drawn anew at nearly the same size.
+        // Whole factors from 1 up, quarter steps below, the factors the
+        // browser checks pass at: at 1.25 in Firefox ESR, the typing after a
+        // click on a field's element for screen readers went to another
+        // field (tests/web/check-page).
+        if (scale >= 1) return Math.floor(scale);
         return Math.max(0.25, Math.floor(scale * 4) / 4);
     }
 
