@@ -1,7 +1,9 @@
 // The reference for start-up time and memory: a plain Qt Widgets window with
 // the same 25 widgets at the same places and nothing else. It ends as soon as
 // its first frame has been painted; in the browser it stays, so that the
-// time from a key to its drawn effect can be taken too (bench/web).
+// time from a key to its drawn effect can be taken too (bench/web): Enter in
+// a field writes a short sentence into the bottom panel, as the program
+// writes its answer there.
 
 #include <QApplication>
 #include <QFrame>
@@ -84,11 +86,15 @@ int main(int argc, char** argv) {
     Place<QFrame>(group, 8, 88, 153, 35);
     Place<QFrame>(group, 8, 24, 153, 35);
     Place<QLineEdit>(group, 192, 96, 100, 28);
-    Place<QLineEdit>(group, 328, 96, 100, 28);
+    auto* lastField = Place<QLineEdit>(group, 328, 96, 100, 28);
     Place<QPushButton>(&window, 32, 328, 200, 33, QStringLiteral("&Mit PQ-Formel lösen"));
     Place<QPushButton>(&window, 240, 328, 200, 33, QStringLiteral("&Mit ABC-Formel lösen"));
     Place<QPushButton>(&window, 456, 328, 200, 33, QStringLiteral("&Werte zurücksetzen"));
-    Place<QFrame>(&window, 32, 376, 625, 105);
+    auto* answer = Place<QLabel>(&window, 32, 376, 625, 105);
+    answer->setFrameShape(QFrame::Panel);
+    QObject::connect(lastField, &QLineEdit::returnPressed, answer, [answer] {
+        answer->setText(QStringLiteral("Die Lösungen sind x1 = 1 und x2 = -3."));
+    });
 
     window.show();
     return app->exec();

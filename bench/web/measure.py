@@ -8,9 +8,9 @@ For each page, on the full local link and at 10 Mbit/s (shared by all of
 the page's connections), each run a fresh browser (empty cache, no service
 worker yet):
 - first drawn: navigation start to the first frame with Qt's window drawn;
-- key to drawn: a key's keydown to the first frame drawn after it, with the
-  focus in a field: for the program Enter in q after p = 2, q = -3 (the
-  answer), for the bare window a digit typed into its first field (its echo);
+- key to drawn: Enter's keydown in q, after p = 2, q = -3 were typed, to the
+  first frame drawn after it: the program's answer, or the bare window's
+  sentence in the same panel;
 - transfer: the bytes the server sent until the page went quiet, service
   worker's fetches included, as the page's files are served (gzip or
   brotli, as the browser asks).
@@ -49,7 +49,7 @@ def quiet(web, seconds=1.5, timeout=60):
         time.sleep(0.1)
 
 
-def visit(folder, bare, rate, engine, probe):
+def visit(folder, rate, engine, probe):
     """One fresh visit: (first drawn ms, key to drawn ms, bytes, encodings)."""
     with server.Server(folder, rate, probe=probe) as web, \
             browsers.open_engine(engine, "de-DE") as page:
@@ -63,17 +63,14 @@ def visit(folder, bare, rate, engine, probe):
                             if status == 200 and path.endswith((".wasm", ".js"))})
         qtpage.enable_screen_reader(page)
         time.sleep(0.5)
-        field = "a" if bare else "p"
-        where = browsers.wait_for("the field's place", lambda: qtpage.field_centre(page, field), 10)
+        # The same keys on both pages: Enter in q writes the answer (the
+        # program's, or the bare window's one sentence) into the bottom panel.
+        where = browsers.wait_for("the field's place", lambda: qtpage.field_centre(page, "p"), 10)
         page.click(*where)
-        if bare:
-            last = ["7"]
-        else:
-            page.keys(["2", TAB, "-3"])
-            last = [ENTER]
+        page.keys(["2", TAB, "-3"])
         time.sleep(0.5)
         page.js("(window.__bench.armed = true, window.__bench.keys = [], 1)")
-        page.keys(last)
+        page.keys([ENTER])
         key = browsers.wait_for("frame after the key",
                                 lambda: page.js("window.__bench.keys[0]"), 10, step=0.02)
         return first, key, sent, encodings
@@ -100,7 +97,7 @@ def main(argv):
         runs = {name: [] for name, _ in pages}
         for round_ in range(args.runs):
             for name, folder in pages[::-1] if round_ % 2 else pages:
-                runs[name].append(visit(folder, name == "bare", rate, args.engine, probe))
+                runs[name].append(visit(folder, rate, args.engine, probe))
         for name, _ in pages:
             results[(link, name)] = {
                 "first drawn ms": statistics.median(r[0] for r in runs[name]),
